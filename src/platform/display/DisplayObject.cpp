@@ -42,28 +42,28 @@ void DisplayObject::setX(double value)
 {
     if (value == m_x) return;
     m_x = value;
-    invalidate();
+    invalidatePlacement();
 }
 
 void DisplayObject::setY(double value)
 {
     if (value == m_y) return;
     m_y = value;
-    invalidate();
+    invalidatePlacement();
 }
 
 void DisplayObject::setScaleX(double value)
 {
     if (value == m_scaleX) return;
     m_scaleX = value;
-    invalidate();
+    invalidatePlacement();
 }
 
 void DisplayObject::setScaleY(double value)
 {
     if (value == m_scaleY) return;
     m_scaleY = value;
-    invalidate();
+    invalidatePlacement();
 }
 
 void DisplayObject::setRotation(double degrees)
@@ -71,21 +71,21 @@ void DisplayObject::setRotation(double degrees)
     const double value = normalisedDegrees(degrees);
     if (value == m_rotation) return;
     m_rotation = value;
-    invalidate();
+    invalidatePlacement();
 }
 
 void DisplayObject::setAlpha(double value)
 {
     if (value == m_alpha) return;
     m_alpha = value;
-    invalidate();
+    invalidatePlacement();
 }
 
 void DisplayObject::setVisible(bool value)
 {
     if (value == m_visible) return;
     m_visible = value;
-    invalidate();
+    invalidatePlacement();
 }
 
 void DisplayObject::setPosition(double px, double py)
@@ -213,7 +213,13 @@ void DisplayObject::renderContent(RenderContext&) const {}
 
 void DisplayObject::invalidate()
 {
-    for (DisplayObject* node = this; node; node = node->m_parent) node->m_renderDirty = true;
+    for (DisplayObject* node = this; node; node = node->m_parent) node->m_renderDirty = node->m_contentDirty = true;
+}
+
+void DisplayObject::invalidatePlacement()
+{
+    m_renderDirty = true;
+    if (m_parent) m_parent->invalidate();
 }
 
 EventDispatcher* DisplayObject::parentDispatcher() const

@@ -64,9 +64,9 @@ public:
     // Bounds in the parent's space.
     double width() const;
     double height() const;
-    // Scales so that the bounds in the parent's space get this size.
-    void setWidth(double value);
-    void setHeight(double value);
+    // Scales so that the bounds in the parent's space get this size (a text field sizes its box instead).
+    virtual void setWidth(double value);
+    virtual void setHeight(double value);
 
     const ColorTransform& colorTransform() const { return m_colorTransform; }
     void setColorTransform(const ColorTransform& value);
@@ -98,7 +98,10 @@ public:
     // Marks this node and its ancestors as changed, so cached renderings are redrawn.
     void invalidate();
     bool isRenderDirty() const { return m_renderDirty; }
-    void markRendered() { m_renderDirty = false; }
+    // Dirty with more than a new placement (position, scale, rotation, alpha, visibility): this node's own
+    // drawing or its subtree changed, so a rendering of it cannot be reused elsewhere.
+    bool isContentDirty() const { return m_contentDirty; }
+    void markRendered() { m_renderDirty = m_contentDirty = false; }
     // Opaque per-node data of the renderer's cache.
     std::shared_ptr<void>& renderCache() { return m_renderCache; }
 
@@ -109,6 +112,8 @@ private:
     friend class DisplayObjectContainer;
 
     void setParent(DisplayObjectContainer* value) { m_parent = value; }
+    // Marks this node as moved (render-dirty, content unchanged) and its ancestors as changed.
+    void invalidatePlacement();
 
     double m_x = 0;
     double m_y = 0;
@@ -127,6 +132,7 @@ private:
     bool m_mouseEnabled = true;
     bool m_useHandCursor = false;
     bool m_renderDirty = true;
+    bool m_contentDirty = true;
     std::shared_ptr<void> m_renderCache;
 };
 

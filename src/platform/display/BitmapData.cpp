@@ -1,0 +1,255 @@
+#include "platform/display/BitmapData.h"
+
+#include "platform/display/Bitmap.h"
+#include "platform/display/BitmapDataImage.h"
+#include "platform/display/NodeRenderCache.h"
+#include "platform/display/PerlinNoise.h"
+#include "platform/display/RenderPass.h"
+
+#include <QBuffer>
+#include <QImageWriter>
+#include <QPainter>
+
+#include <algorithm>
+#include <cmath>
+
+namespace qm {
+
+namespace {
+
+QImage blankImage(int width, int height)
+{
+    return QImage(std::max(width, 0), std::max(height, 0), QImage::Format_ARGB32_Premultiplied);
+}
+
+QRect toPixelRect(const Rectangle& r)
+{
+    const int left = static_cast<int>(std::floor(r.x));
+    const int top = static_cast<int>(std::floor(r.y));
+    return {left, top, static_cast<int>(std::lround(r.width)), static_cast<int>(std::lround(r.height))};
+}
+
+QPoint toPixelPoint(const Point& p)
+{
+    return {static_cast<int>(std::floor(p.x)), static_cast<int>(std::floor(p.y))};
+}
+
+QTransform toTransform(const Matrix& m)
+{
+    return {m.a, m.b, m.c, m.d, m.tx, m.ty};
+}
+
+}  // namespace
+
+struct BitmapData::Impl {
+    QImage image;
+    bool transparent = true;
+    std::uint64_t stamp = NodeRenderCache::nextStamp();
+    std::vector<Bitmap*> viewers;
+
+    // Keeps an opaque bitmap opaque after pixels came in with alpha: the colour stays, the alpha goes.
+    void makeOpaque(const QRect& area)
+    {
+        const QRect r = area.intersected(image.rect());
+        for (int y = r.top(); y <= r.bottom(); ++y) {
+            auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
+            for (int x = r.left(); x <= r.right(); ++x) {
+                const QRgb c = qUnpremultiply(line[x]);
+                line[x] = qRgba(qRed(c), qGreen(c), qBlue(c), 255);
+            }
+        }
+    }
+};
+
+BitmapData::BitmapData(int width, int height, bool transparent, std::uint32_t fillColor)
+    : m_impl(std::make_unique<Impl>())
+{
+    m_impl->image = blankImage(width, height);
+    m_impl->transparent = transparent;
+    if (!transparent) fillColor |= 0xFF000000;
+    m_impl->image.fill(qPremultiply(fillColor));
+}
+
+BitmapData::BitmapData(std::unique_ptr<Impl> impl) : m_impl(std::move(impl)) {}
+
+BitmapData::~BitmapData() = default;
+
+std::shared_ptr<BitmapData> BitmapData::fromEncoded(const std::vector<std::uint8_t>& bytes)
+{
+    const QImage decoded = QImage::fromData(bytes.data(), static_cast<int>(bytes.size()));
+    if (decoded.isNull()) return nullptr;
+    return BitmapDataImage::fromImage(decoded, decoded.hasAlphaChannel());
+}
+
+int BitmapData::width() const
+{
+    return m_impl->image.width();
+}
+
+int BitmapData::height() const
+{
+    return m_impl->image.height();
+}
+
+bool BitmapData::transparent() const
+{
+    return m_impl->transparent;
+}
+
+Rectangle BitmapData::rect() const
+{
+    return {0, 0, static_cast<double>(width()), static_cast<double>(height())};
+}
+
+std::uint32_t BitmapData::getPixel32(double x, double y) const
+{
+    const int px = static_cast<int>(std::floor(x));
+    const int py = static_cast<int>(std::floor(y));
+    if (!std::isfinite(x) || !std::isfinite(y) || !m_impl->image.valid(px, py)) return 0;
+    return qUnpremultiply(reinterpret_cast<const QRgb*>(m_impl->image.constScanLine(py))[px]);
+}
+
+std::uint32_t BitmapData::getPixel(double x, double y) const
+{
+    return getPixel32(x, y) & 0xFFFFFF;
+}
+
+void BitmapData::setPixel32(int x, int y, std::uint32_t argb)
+{
+    if (!m_impl->image.valid(x, y)) return;
+    if (!m_impl->transparent) argb |= 0xFF000000;
+    changed();
+    reinterpret_cast<QRgb*>(m_impl->image.scanLine(y))[x] = qPremultiply(argb);
+}
+
+void BitmapData::fillRect(const Rectangle& area, std::uint32_t argb)
+{
+    const QRect r = toPixelRect(area).intersected(m_impl->image.rect());
+    if (r.isEmpty()) return;
+    if (!m_impl->transparent) argb |= 0xFF000000;
+    changed();
+    QPainter painter(&m_impl->image);
+    painter.setCompositionMode(QPainter::CompositionMode_Source);
+    painter.fillRect(r, QColor::fromRgba(argb));
+}
+
+void BitmapData::copyPixels(const BitmapData& source, const Rectangle& sourceRect, const Point& destPoint)
+{
+    // A copy keeps the source readable while this image is written, also when it is this image.
+    const QImage from = source.m_impl->image;
+    const QRect r = toPixelRect(sourceRect).intersected(from.rect());
+    if (r.isEmpty()) return;
+    const QPoint to = toPixelPoint(destPoint) + (r.topLeft() - toPixelRect(sourceRect).topLeft());
+    changed();
+    {
+        QPainter painter(&m_impl->image);
+        painter.setCompositionMode(QPainter::CompositionMode_Source);
+        painter.drawImage(to, from, r);
+    }
+    if (!m_impl->transparent) m_impl->makeOpaque(QRect(to, r.size()));
+}
+
+std::shared_ptr<BitmapData> BitmapData::clone() const
+{
+    auto impl = std::make_unique<Impl>();
+    impl->image = m_impl->image.copy();
+    impl->transparent = m_impl->transparent;
+    return std::shared_ptr<BitmapData>(new BitmapData(std::move(impl)));
+}
+
+void BitmapData::draw(const DisplayObject& source, const Matrix& matrix, const ColorTransform* colorTransform,
+                      bool smoothing, const std::optional<Rectangle>& clip)
+{
+    if (m_impl->image.isNull()) return;
+    changed();
+    QRect area = m_impl->image.rect();
+    if (clip) area = area.intersected(toPixelRect(*clip));
+    if (area.isEmpty()) return;
+    RenderPass::drawSubtree(m_impl->image, area, source, matrix, colorTransform ? *colorTransform : ColorTransform{},
+                            smoothing);
+}
+
+void BitmapData::draw(const BitmapData& source, const Matrix& matrix, bool smoothing)
+{
+    if (m_impl->image.isNull()) return;
+    const QImage from = source.m_impl->image;
+    changed();
+    QPainter painter(&m_impl->image);
+    painter.setTransform(toTransform(matrix));
+    painter.setRenderHint(QPainter::SmoothPixmapTransform, smoothing);
+    painter.drawImage(QPointF(0, 0), from);
+}
+
+void BitmapData::perlinNoise(double baseX, double baseY, int octaves, int seed, bool stitch, bool fractalNoise,
+                             bool grayScale)
+{
+    if (m_impl->image.isNull()) return;
+    changed();
+    const PerlinNoise::Settings settings{baseX, baseY, octaves, stitch, fractalNoise, width(), height()};
+    const int channels = grayScale ? 1 : 3;
+    std::vector<PerlinNoise> noises;
+    for (int c = 0; c < channels; ++c) noises.emplace_back(seed + c);
+    for (int y = 0; y < height(); ++y) {
+        auto* line = reinterpret_cast<QRgb*>(m_impl->image.scanLine(y));
+        for (int x = 0; x < width(); ++x) {
+            int value[3];
+            for (int c = 0; c < channels; ++c) value[c] = noises[c].sample(settings, x, y);
+            line[x] = grayScale ? qRgb(value[0], value[0], value[0]) : qRgb(value[0], value[1], value[2]);
+        }
+    }
+}
+
+std::vector<std::uint8_t> BitmapData::encodePng() const
+{
+    const QImage straight = m_impl->image.convertToFormat(m_impl->transparent ? QImage::Format_ARGB32
+                                                                              : QImage::Format_RGB32);
+    QBuffer buffer;
+    buffer.open(QIODevice::WriteOnly);
+    QImageWriter writer(&buffer, "png");
+    writer.write(straight);
+    const QByteArray& bytes = buffer.data();
+    return {bytes.begin(), bytes.end()};
+}
+
+std::uint64_t BitmapData::changeStamp() const
+{
+    return m_impl->stamp;
+}
+
+void BitmapData::changed()
+{
+    m_impl->stamp = NodeRenderCache::nextStamp();
+    for (Bitmap* viewer : m_impl->viewers) viewer->invalidate();
+}
+
+void BitmapData::addViewer(Bitmap* viewer)
+{
+    m_impl->viewers.push_back(viewer);
+}
+
+void BitmapData::removeViewer(Bitmap* viewer)
+{
+    std::erase(m_impl->viewers, viewer);
+}
+
+std::shared_ptr<BitmapData> BitmapDataImage::fromImage(const QImage& image, bool transparent)
+{
+    auto impl = std::make_unique<BitmapData::Impl>();
+    impl->image = image.isNull() ? blankImage(0, 0) : image.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    impl->transparent = transparent;
+    if (!transparent) impl->makeOpaque(impl->image.rect());
+    return std::shared_ptr<BitmapData>(new BitmapData(std::move(impl)));
+}
+
+const QImage& BitmapDataImage::image(const BitmapData& data)
+{
+    return data.m_impl->image;
+}
+
+QImage& BitmapDataImage::mutableImage(BitmapData& data)
+{
+    data.changed();
+    return data.m_impl->image;
+}
+
+}  // namespace qm

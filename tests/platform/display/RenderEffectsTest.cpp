@@ -1,0 +1,271 @@
+#include "DisplayFixtures.h"
+
+#include "platform/display/Bitmap.h"
+#include "platform/display/ColorMatrixFilter.h"
+#include "platform/display/GlowFilter.h"
+#include "platform/display/Renderer.h"
+#include "platform/display/Stage.h"
+
+#include <gtest/gtest.h>
+
+namespace qm {
+namespace {
+
+using testing::closeColour;
+using testing::drawn;
+using testing::filledRect;
+
+std::shared_ptr<Bitmap> solidBitmap(int width, int height, std::uint32_t argb)
+{
+    return std::make_shared<Bitmap>(std::make_shared<BitmapData>(width, height, true, argb));
+}
+
+TEST(ColorTransforms, ConcatenateDownTheTree)
+{
+    Sprite root;
+    auto outer = std::make_shared<Sprite>();
+    auto layer = solidBitmap(2, 2, 0xFF808080);
+    root.addChild(outer);
+    outer->addChild(layer);
+    ColorTransform halfRed;
+    halfRed.redMultiplier = 0.5;
+    outer->setColorTransform(halfRed);
+    ColorTransform lift;
+    lift.redOffset = 10;
+    lift.blueOffset = -28;
+    layer->setColorTransform(lift);
+    // The inner transform applies first: red (128 + 10) / 2, blue 128 - 28.
+    EXPECT_EQ(drawn(root, 2, 2)->getPixel32(0, 0), 0xFF458064u);
+}
+
+TEST(ColorTransforms, TintRecoloursShapesAndBitmapsButKeepsAlpha)
+{
+    Sprite root;
+    auto shape = filledRect(0, 0, 1, 1, 0x00FF00, 0.5);
+    auto bitmap = solidBitmap(1, 1, 0x40FFFFFF);
+    bitmap->setX(1);
+    root.addChild(shape);
+    root.addChild(bitmap);
+    shape->setColorTransform(ColorTransform::tint(0x0000FF));
+    bitmap->setColorTransform(ColorTransform::tint(0xFF0000));
+    const auto pixels = drawn(root, 2, 1);
+    EXPECT_TRUE(closeColour(pixels->getPixel32(0, 0), 0x800000FF, 1)) << std::hex << pixels->getPixel32(0, 0);
+    EXPECT_TRUE(closeColour(pixels->getPixel32(1, 0), 0x40FF0000, 2)) << std::hex << pixels->getPixel32(1, 0);
+}
+
+TEST(ColorTransforms, DrawTakesAnExtraTransform)
+{
+    const auto shape = filledRect(0, 0, 1, 1, 0xFFFFFF);
+    BitmapData target(1, 1, true, 0);
+    const ColorTransform black = ColorTransform::tint(0x000000);
+    target.draw(*shape, {}, &black);
+    EXPECT_EQ(target.getPixel32(0, 0), 0xFF000000u);
+}
+
+// A black square of 4 x 4 pixels at (4, 4) with a glow, drawn into 12 x 12.
+BitmapDataPtr glowingSquare(const GlowFilter& glow)
+{
+    Sprite root;
+    auto square = filledRect(4, 4, 4, 4, 0x000000);
+    square->setFilters({std::make_shared<GlowFilter>(glow)});
+    root.addChild(square);
+    return drawn(root, 12, 12);
+}
+
+TEST(GlowFilter, StrengthOf255GivesAHardOnePixelOutline)
+{
+    const auto pixels = glowingSquare(GlowFilter(0xFF0000, 1, 2, 2, 255, 1));
+    const struct {
+        int x, y;
+        std::uint32_t expected;
+    } cases[] = {{5, 5, 0xFF000000}, {3, 5, 0xFFFF0000}, {8, 6, 0xFFFF0000}, {5, 3, 0xFFFF0000},
+                 {3, 3, 0xFFFF0000}, {2, 5, 0},          {9, 6, 0},          {5, 9, 0}};
+    for (const auto& c : cases) EXPECT_EQ(pixels->getPixel32(c.x, c.y), c.expected) << c.x << "," << c.y;
+}
+
+TEST(GlowFilter, SoftGlowFadesAndGrowsTheBoundsByTheBlur)
+{
+    // A box of 6 reaches 3 pixels out; alpha and strength scale the glow.
+    const auto pixels = glowingSquare(GlowFilter(0x00FF00, 0.5, 6, 6, 2, 1));
+    const std::uint32_t near = pixels->getPixel32(3, 6);
+    const std::uint32_t far = pixels->getPixel32(1, 6);
+    EXPECT_EQ(near & 0xFFFFFF, 0x00FF00u);
+    EXPECT_GT(near >> 24, far >> 24);
+    EXPECT_GT(far >> 24, 0u);
+    EXPECT_EQ(pixels->getPixel32(0, 6), 0u);
+    EXPECT_EQ(pixels->getPixel32(5, 5), 0xFF000000u);
+}
+
+TEST(GlowFilter, StrengthIsClampedAndQualityAddsPasses)
+{
+    EXPECT_EQ(GlowFilter(0, 1, 2, 2, 1000, 1).strength(), 255);
+    EXPECT_EQ(GlowFilter(0, 1, 2, 2, -3, 1).strength(), 0);
+    const auto one = glowingSquare(GlowFilter(0xFF0000, 1, 2, 2, 255, 1));
+    const auto two = glowingSquare(GlowFilter(0xFF0000, 1, 2, 2, 255, 2));
+    EXPECT_EQ(one->getPixel32(2, 5), 0u);
+    EXPECT_EQ(two->getPixel32(2, 5), 0xFFFF0000u);
+}
+
+TEST(ColorMatrixFilter, AppliesTheMatrixToUnpremultipliedPixels)
+{
+    ColorMatrixFilter::Values swap = {0, 0, 1, 0, 0,  //
+                                      0, 1, 0, 0, 0,  //
+                                      1, 0, 0, 0, 0,  //
+                                      0, 0, 0, 1.5, -40};
+    const ColorMatrixFilter filter(swap);
+    EXPECT_EQ(filter.apply(0x80102030), 0x98302010u);
+    EXPECT_EQ(ColorMatrixFilter().apply(0x80102030), 0x80102030u);
+    EXPECT_EQ(filter.apply(0x10FFFFFF) >> 24, 0u);
+
+    Sprite root;
+    auto layer = solidBitmap(1, 1, 0xFF102030);
+    layer->setFilters({std::make_shared<ColorMatrixFilter>(swap)});
+    root.addChild(layer);
+    EXPECT_EQ(drawn(root, 1, 1)->getPixel32(0, 0), 0xFF302010u);
+}
+
+// A red 8 x 8 square masked by a shape over its left half.
+struct MaskedSquare {
+    std::shared_ptr<Sprite> root = std::make_shared<Sprite>();
+    ShapePtr content = filledRect(0, 0, 8, 8, 0xFF0000);
+    ShapePtr mask = filledRect(0, 0, 4, 8, 0xFFFFFF);
+
+    MaskedSquare()
+    {
+        root->addChild(content);
+        root->addChild(mask);
+        content->setMask(mask);
+    }
+};
+
+TEST(AlphaMask, ShowsOnlyWhereTheMaskIsAndIsNotDrawn)
+{
+    MaskedSquare scene;
+    const auto pixels = drawn(*scene.root, 8, 8);
+    EXPECT_EQ(pixels->getPixel32(1, 1), 0xFFFF0000u);
+    EXPECT_EQ(pixels->getPixel32(6, 1), 0u);
+}
+
+TEST(AlphaMask, WorksWhileHidden)
+{
+    MaskedSquare scene;
+    scene.mask->setVisible(false);
+    const auto pixels = drawn(*scene.root, 8, 8);
+    EXPECT_EQ(pixels->getPixel32(1, 1), 0xFFFF0000u);
+    EXPECT_EQ(pixels->getPixel32(6, 1), 0u);
+}
+
+TEST(AlphaMask, MultipliesByTheMaskAlpha)
+{
+    MaskedSquare scene;
+    scene.mask->graphics().clear();
+    scene.mask->graphics().beginFill(0, 0.5);
+    scene.mask->graphics().drawRect(0, 0, 8, 8);
+    EXPECT_TRUE(closeColour(drawn(*scene.root, 8, 8)->getPixel32(6, 6), 0x80FF0000, 1));
+}
+
+TEST(AlphaMask, FollowsThroughDrawAtAScale)
+{
+    MaskedSquare scene;
+    scene.mask->setVisible(false);
+    const auto pixels = drawn(*scene.root, 16, 16, Matrix::scaling(2, 2));
+    EXPECT_EQ(pixels->getPixel32(7, 15), 0xFFFF0000u);
+    EXPECT_EQ(pixels->getPixel32(8, 0), 0u);
+    EXPECT_EQ(pixels->getPixel32(15, 15), 0u);
+}
+
+TEST(AlphaMask, IsForgottenWhenItDies)
+{
+    MaskedSquare scene;
+    scene.root->removeChild(scene.mask.get());
+    scene.mask.reset();
+    EXPECT_EQ(scene.content->mask(), nullptr);
+    EXPECT_EQ(drawn(*scene.root, 8, 8)->getPixel32(6, 1), 0xFFFF0000u);
+}
+
+TEST(BitmapDataDraw, IgnoresTheSourcesOwnSettingsButNotItsChildren)
+{
+    Sprite source;
+    source.setPosition(5, 5);
+    source.setScale(3);
+    source.setRotation(45);
+    source.setAlpha(0.2);
+    source.setVisible(false);
+    source.setColorTransform(ColorTransform::tint(0x00FF00));
+    source.setFilters({std::make_shared<GlowFilter>(0x0000FF, 1, 2, 2, 255, 1)});
+    source.setClipRect(Rectangle{0, 0, 1, 1});
+    auto child = filledRect(0, 0, 1, 1, 0xFF0000);
+    child->setPosition(2, 1);
+    child->setScaleX(2);
+    source.addChild(child);
+    const auto pixels = drawn(source, 5, 3);
+    EXPECT_EQ(pixels->getPixel32(2, 1), 0xFFFF0000u);
+    EXPECT_EQ(pixels->getPixel32(3, 1), 0xFFFF0000u);
+    EXPECT_EQ(pixels->getPixel32(1, 1), 0u);
+    EXPECT_EQ(pixels->getPixel32(0, 0), 0u);
+}
+
+TEST(BitmapDataDraw, HonoursDescendantsHiddenAndClipped)
+{
+    Sprite source;
+    auto hidden = filledRect(0, 0, 2, 2, 0xFF0000);
+    hidden->setVisible(false);
+    auto clipped = std::make_shared<Sprite>();
+    clipped->addChild(filledRect(0, 0, 4, 4, 0x0000FF));
+    clipped->setClipRect(Rectangle{0, 0, 3, 3});
+    source.addChild(hidden);
+    source.addChild(clipped);
+    const auto pixels = drawn(source, 4, 4);
+    EXPECT_EQ(pixels->getPixel32(0, 0), 0xFF0000FFu);
+    EXPECT_EQ(pixels->getPixel32(2, 2), 0xFF0000FFu);
+    EXPECT_EQ(pixels->getPixel32(3, 3), 0u);
+    EXPECT_EQ(pixels->getPixel32(3, 0), 0u);
+}
+
+TEST(BitmapDataDraw, ClipRectLimitsTheDrawing)
+{
+    const auto shape = filledRect(0, 0, 4, 4, 0xFF0000);
+    BitmapData target(4, 4, true, 0);
+    target.draw(*shape, {}, nullptr, false, Rectangle{1, 1, 2, 2});
+    EXPECT_EQ(target.getPixel32(0, 0), 0u);
+    EXPECT_EQ(target.getPixel32(2, 2), 0xFFFF0000u);
+    EXPECT_EQ(target.getPixel32(3, 3), 0u);
+}
+
+TEST(GroupOpacity, ContainerFadesAsOneLayer)
+{
+    Stage stage(4, 1);
+    auto group = std::make_shared<Sprite>();
+    group->addChild(filledRect(0, 0, 3, 1, 0xFF0000));
+    group->addChild(filledRect(1, 0, 3, 1, 0x0000FF));
+    group->setAlpha(0.5);
+    stage.addChild(group);
+    BitmapData frame(4, 1);
+    Renderer renderer;
+    renderer.render(stage, frame);
+    // Blue over red at half over white: the red does not show through the blue.
+    EXPECT_TRUE(closeColour(frame.getPixel32(1, 0), 0xFF7F7FFF, 2)) << std::hex << frame.getPixel32(1, 0);
+    EXPECT_TRUE(closeColour(frame.getPixel32(0, 0), 0xFFFF7F7F, 2)) << std::hex << frame.getPixel32(0, 0);
+}
+
+TEST(Renderer, DrawsTheStageColourAndTree)
+{
+    Stage stage(3, 2);
+    stage.setColor(0x102030);
+    auto shape = filledRect(0, 0, 1, 1, 0xFF0000);
+    shape->setPosition(2, 1);
+    stage.addChild(shape);
+    BitmapData frame(1, 1);
+    Renderer renderer;
+    EXPECT_TRUE(renderer.render(stage, frame));
+    EXPECT_EQ(frame.width(), 3);
+    EXPECT_EQ(frame.getPixel32(0, 0), 0xFF102030u);
+    EXPECT_EQ(frame.getPixel32(2, 1), 0xFFFF0000u);
+    BitmapData doubled(1, 1);
+    EXPECT_TRUE(renderer.render(stage, doubled, 2));
+    EXPECT_EQ(doubled.width(), 6);
+    EXPECT_EQ(doubled.getPixel32(5, 3), 0xFFFF0000u);
+}
+
+}  // namespace
+}  // namespace qm
