@@ -1,5 +1,10 @@
 #include "support/StageHarnessResets.h"
 
+#include "core/AssetManager.h"
+#include "core/Model.h"
+#include "core/net/SendData.h"
+#include "platform/media/ArtLibrary.h"
+#include "platform/net/UrlLoader.h"
 #include "platform/time/Clock.h"
 #include "platform/tween/Tweener.h"
 
@@ -15,6 +20,11 @@ using ResetFunction = void (*)();
 constexpr std::array RESETS = {
     ResetFunction{&Clock::reset},
     ResetFunction{&Tweener::reset},
+    ResetFunction{&AssetManager::reset},
+    ResetFunction{&UrlLoader::reset},
+    ResetFunction{&ArtLibrary::reset},
+    ResetFunction{&SendData::reset},
+    ResetFunction{&Model::reset},
 };
 
 }  // namespace
