@@ -1,0 +1,31 @@
+#include "platform/net/PictureDecoder.h"
+
+#include "platform/display/BitmapDataImage.h"
+
+#include <QBuffer>
+#include <QImageReader>
+
+namespace qm {
+
+std::variant<std::shared_ptr<BitmapData>, LoadError> PictureDecoder::decode(const std::vector<std::uint8_t>& bytes,
+                                                                            int maxSide)
+{
+    QByteArray data = QByteArray::fromRawData(reinterpret_cast<const char*>(bytes.data()),
+                                              static_cast<qsizetype>(bytes.size()));
+    QBuffer buffer(&data);
+    buffer.open(QIODevice::ReadOnly);
+    QImageReader reader(&buffer);
+    reader.setDecideFormatFromContent(true);
+
+    const QByteArray format = reader.format();
+    if (format != "png" && format != "jpeg") return LoadError::decode("not a PNG or JPEG picture");
+    const QSize size = reader.size();
+    if (!size.isValid() || size.isEmpty()) return LoadError::decode("picture without a size");
+    if (size.width() > maxSide || size.height() > maxSide) return LoadError::decode("picture too large");
+
+    const QImage image = reader.read();
+    if (image.isNull()) return LoadError::decode("picture does not decode: " + reader.errorString().toStdString());
+    return BitmapDataImage::fromImage(image, image.hasAlphaChannel());
+}
+
+}  // namespace qm

@@ -1,0 +1,91 @@
+#include "platform/net/UrlLoader.h"
+
+#include "platform/net/LoadJob.h"
+#include "platform/net/LoadRegistry.h"
+#include "platform/net/NetTransport.h"
+#include "platform/net/PictureDecoder.h"
+#include "platform/net/ReplyText.h"
+
+#include <QCoreApplication>
+
+namespace qm {
+
+namespace {
+
+std::optional<std::string>& chosenRoot()
+{
+    static std::optional<std::string> root;
+    return root;
+}
+
+LoadHandle startLoad(const ListenerOwner& owner, const UrlRequest& request, LoadJob::Callbacks callbacks,
+                     std::optional<std::uint64_t> maxBytes = std::nullopt)
+{
+    auto job = std::make_shared<LoadJob>(owner, std::move(callbacks), maxBytes);
+    LoadRegistry::instance().add(job);
+    job->start(request, UrlLoader::resourceRoot());
+    return LoadHandle(job);
+}
+
+}  // namespace
+
+LoadHandle UrlLoader::loadText(const ListenerOwner& owner, const UrlRequest& request, TextHandler onComplete,
+                               ErrorHandler onError, ProgressHandler onProgress)
+{
+    auto complete = [onComplete = std::move(onComplete)](const std::vector<std::uint8_t>& body,
+                                                         const std::string& contentType) {
+        if (onComplete) onComplete(ReplyText::decode(body, contentType));
+        return std::optional<LoadError>();
+    };
+    return startLoad(owner, request, {std::move(complete), std::move(onError), std::move(onProgress)});
+}
+
+LoadHandle UrlLoader::loadBytes(const ListenerOwner& owner, const UrlRequest& request, BytesHandler onComplete,
+                                ErrorHandler onError, ProgressHandler onProgress)
+{
+    auto complete = [onComplete = std::move(onComplete)](const std::vector<std::uint8_t>& body, const std::string&) {
+        if (onComplete) onComplete(body);
+        return std::optional<LoadError>();
+    };
+    return startLoad(owner, request, {std::move(complete), std::move(onError), std::move(onProgress)});
+}
+
+LoadHandle UrlLoader::loadPicture(const ListenerOwner& owner, const UrlRequest& request,
+                                  PictureHandler onComplete, ErrorHandler onError, ProgressHandler onProgress)
+{
+    auto complete = [onComplete = std::move(onComplete)](const std::vector<std::uint8_t>& body,
+                                                         const std::string&) -> std::optional<LoadError> {
+        auto decoded = PictureDecoder::decode(body, MAX_PICTURE_SIDE);
+        if (auto* error = std::get_if<LoadError>(&decoded)) return std::move(*error);
+        if (onComplete) onComplete(std::get<std::shared_ptr<BitmapData>>(decoded));
+        return std::nullopt;
+    };
+    return startLoad(owner, request, {std::move(complete), std::move(onError), std::move(onProgress)},
+                     MAX_PICTURE_BYTES);
+}
+
+void UrlLoader::setResourceRoot(std::string directory)
+{
+    chosenRoot() = std::move(directory);
+}
+
+std::string UrlLoader::resourceRoot()
+{
+    if (chosenRoot()) return *chosenRoot();
+    if (!QCoreApplication::instance()) return "data";
+    return (QCoreApplication::applicationDirPath() + "/data").toStdString();
+}
+
+std::size_t UrlLoader::activeLoadCount()
+{
+    return LoadRegistry::instance().size();
+}
+
+void UrlLoader::reset()
+{
+    LoadRegistry::instance().cancelAll();
+    chosenRoot().reset();
+    NetTransport::reset();
+}
+
+}  // namespace qm

@@ -1,0 +1,39 @@
+#include "support/LocalSite.h"
+#include "support/LocalSiteFileRoute.h"
+
+#include <QCommandLineParser>
+#include <QCoreApplication>
+
+#include <cstdio>
+#include <memory>
+
+// quillmoor-site: the local web site beside the program. Serves the install folder's files and prints the
+// address it listens on.
+int main(int argc, char** argv)
+{
+    QCoreApplication app(argc, argv);
+    QCommandLineParser parser;
+    parser.addHelpOption();
+    const QCommandLineOption portOption("port", "Port on 127.0.0.1 (0: a free one).", "port", "0");
+    const QCommandLineOption dataOption("data", "Folder whose files the site serves.", "folder",
+                                        QCoreApplication::applicationDirPath() + "/data");
+    parser.addOption(portOption);
+    parser.addOption(dataOption);
+    parser.process(app);
+
+    bool portIsNumber = false;
+    const uint port = parser.value(portOption).toUInt(&portIsNumber);
+    if (!portIsNumber || port > 65535) {
+        std::fprintf(stderr, "quillmoor-site: --port needs a number from 0 to 65535\n");
+        return 2;
+    }
+    qm::LocalSite site;
+    site.addRoute("/", std::make_shared<qm::LocalSiteFileRoute>(parser.value(dataOption).toStdString(), "/"));
+    if (!site.start(static_cast<std::uint16_t>(port))) {
+        std::fprintf(stderr, "quillmoor-site: cannot listen on 127.0.0.1:%u\n", port);
+        return 1;
+    }
+    std::printf("quillmoor-site: listening on %s\n", site.url("/").c_str());
+    std::fflush(stdout);
+    return QCoreApplication::exec();
+}
