@@ -61,6 +61,13 @@ std::uint32_t XmlValue::toColor(std::string_view text)
     return isColor ? static_cast<std::uint32_t>(value) : 0;
 }
 
+std::uint32_t XmlValue::characterDataColor(std::string_view text)
+{
+    text = trimmed(text);
+    std::uint32_t value = 0;
+    return text.size() <= 6 && parseAll(text, value, 16) ? value : 0;
+}
+
 bool XmlValue::characterDataFlag(std::string_view text)
 {
     return !text.empty() && text != "0" && text != "false";

@@ -16,6 +16,8 @@ public:
     static int toInt(std::string_view text);
     // 0xRRGGBB; the empty text, or anything that is not a colour, gives 0 (no colour).
     static std::uint32_t toColor(std::string_view text);
+    // A colour of the character data: hexadecimal digits without prefix ("f2d3b1"); anything else gives 0.
+    static std::uint32_t characterDataColor(std::string_view text);
 
     // Character data: "0", "false" and the empty text are false, anything else is true.
     static bool characterDataFlag(std::string_view text);
