@@ -1,0 +1,41 @@
+#include "core/LoginId.h"
+
+#include <algorithm>
+
+namespace qm {
+
+namespace {
+
+bool isLetterOrDigit(unsigned char c)
+{
+    return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9');
+}
+
+}  // namespace
+
+bool LoginId::isValid(std::string_view id)
+{
+    return !id.empty() && id.size() <= MAX_LENGTH && std::all_of(id.begin(), id.end(), [](char c) {
+        const auto byte = static_cast<unsigned char>(c);
+        return isLetterOrDigit(byte) || byte == '-' || byte == '_';
+    });
+}
+
+std::string LoginId::pathSegment(std::string_view text)
+{
+    static constexpr char HEX[] = "0123456789ABCDEF";
+    std::string out;
+    for (const char c : text) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (isLetterOrDigit(byte) || byte == '-' || byte == '.' || byte == '_' || byte == '~') {
+            out += c;
+        } else {
+            out += '%';
+            out += HEX[byte >> 4];
+            out += HEX[byte & 0x0F];
+        }
+    }
+    return out;
+}
+
+}  // namespace qm

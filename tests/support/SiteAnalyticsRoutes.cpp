@@ -1,0 +1,17 @@
+#include "support/SiteAnalyticsRoutes.h"
+
+#include "core/AnalyticsTracker.h"
+#include "support/LocalSite.h"
+
+namespace qm {
+
+SiteAnalyticsRoutes::SiteAnalyticsRoutes(LocalSite& site) : m_trackingServer(site.url(""))
+{
+    // The list is shared with the route, so the site may outlive this object.
+    site.addRoute(AnalyticsTracker::TRACK_PATH, [views = m_pageViews](const LocalSiteRequest& request) {
+        views->push_back(request);
+        return LocalSiteReply::text("ok");
+    });
+}
+
+}  // namespace qm
