@@ -1,0 +1,23 @@
+#include "widgets/TextLook.h"
+
+#include "core/FontBank.h"
+#include "core/util/TextFieldUtils.h"
+
+namespace qm {
+
+std::shared_ptr<GlowFilter> TextLook::outline(double strength)
+{
+    return std::make_shared<GlowFilter>(0x000000, 1, 2, 2, strength);
+}
+
+TextFieldPtr TextLook::makeText(const std::string& text, double size, std::uint32_t color, const std::string& autoSize)
+{
+    PropertyRecord options{{"size", size},
+                           {"color", static_cast<int>(color)},
+                           {"letterSpacing", LETTER_SPACING},
+                           {"autoSize", autoSize}};
+    if (const auto face = FontBank::instance().extraBoldFont()) options.setProperty("font", face->font);
+    return TextFieldUtils::drawText(text, options);
+}
+
+}  // namespace qm
