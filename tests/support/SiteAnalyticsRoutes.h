@@ -16,13 +16,13 @@ class SiteAnalyticsRoutes {
 public:
     explicit SiteAnalyticsRoutes(LocalSite& site);
 
-    // The value to configure as `trackingServer` so that views come here.
-    const std::string& trackingServer() const { return m_trackingServer; }
+    // The value to configure as `trackingServer` so that views come here (once the site listens).
+    std::string trackingServer() const;
     // Every request to the page-view address, its query decoded.
     const std::vector<LocalSiteRequest>& pageViews() const { return *m_pageViews; }
 
 private:
-    std::string m_trackingServer;
+    const LocalSite& m_site;
     std::shared_ptr<std::vector<LocalSiteRequest>> m_pageViews = std::make_shared<std::vector<LocalSiteRequest>>();
 };
 

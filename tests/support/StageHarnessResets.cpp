@@ -1,9 +1,13 @@
 #include "support/StageHarnessResets.h"
 
 #include "core/AssetManager.h"
+#include "core/FontBank.h"
+#include "core/MobileData.h"
 #include "core/Model.h"
+#include "core/Tracking.h"
 #include "core/net/SendData.h"
 #include "platform/media/ArtLibrary.h"
+#include "platform/media/SoundBank.h"
 #include "platform/net/UrlLoader.h"
 #include "platform/time/Clock.h"
 #include "platform/tween/Tweener.h"
@@ -23,8 +27,12 @@ constexpr std::array RESETS = {
     ResetFunction{&AssetManager::reset},
     ResetFunction{&UrlLoader::reset},
     ResetFunction{&ArtLibrary::reset},
+    ResetFunction{&SoundBank::reset},
     ResetFunction{&SendData::reset},
     ResetFunction{&Model::reset},
+    ResetFunction{&FontBank::reset},
+    ResetFunction{&MobileData::reset},
+    ResetFunction{&Tracking::reset},
 };
 
 }  // namespace
