@@ -1,6 +1,7 @@
 #include "support/LocalSite.h"
 #include "support/LocalSiteFileRoute.h"
 #include "support/SiteAccountRoutes.h"
+#include "support/SiteAnalyticsRoutes.h"
 #include "support/SiteGalleryRoutes.h"
 
 #include <QCommandLineParser>
@@ -45,6 +46,7 @@ int main(int argc, char** argv)
     const auto accounts = qm::SiteAccountRoutes::install(
         site, {{parser.value(demoUserOption).toStdString(), demoPassword ? demoPassword : "", "123"}});
     qm::SiteGalleryRoutes::install(site, accounts, parser.value(galleriesOption).toStdString());
+    const qm::SiteAnalyticsRoutes analytics(site);
     if (!site.start(static_cast<std::uint16_t>(port))) {
         std::fprintf(stderr, "quillmoor-site: cannot listen on 127.0.0.1:%u\n", port);
         return 1;
