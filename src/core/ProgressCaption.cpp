@@ -1,0 +1,22 @@
+#include "core/ProgressCaption.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace qm {
+
+std::string ProgressCaption::text(const std::string& title, std::optional<double> fraction)
+{
+    if (!fraction || std::isnan(*fraction)) return title;
+    // Halves round upward, as everywhere the program rounds.
+    const double percent = std::floor(100 * std::clamp(*fraction, 0.0, 1.0) + 0.5);
+    return title + " " + std::to_string(static_cast<int>(percent)) + "%";
+}
+
+std::optional<double> ProgressCaption::byteFraction(std::uint64_t loaded, std::optional<std::uint64_t> total)
+{
+    if (!total || *total == 0) return std::nullopt;
+    return static_cast<double>(loaded) / static_cast<double>(*total);
+}
+
+}  // namespace qm
