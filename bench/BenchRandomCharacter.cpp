@@ -1,0 +1,89 @@
+#include "character/CharacterBuilder.h"
+#include "character/CharacterWardrobe.h"
+#include "core/AssetManager.h"
+#include "core/ConfigReader.h"
+#include "core/Model.h"
+#include "platform/display/BitmapData.h"
+#include "platform/net/UrlLoader.h"
+#include "platform/time/Clock.h"
+
+#include <benchmark/benchmark.h>
+#include <pugixml.hpp>
+
+#include <algorithm>
+#include <memory>
+#include <string>
+
+namespace qm {
+namespace {
+
+constexpr int PICTURE_SIDE = 512;
+constexpr int MAX_LOAD_FRAMES = 2000;
+
+std::shared_ptr<const pugi::xml_document> shippedXml(const char* name)
+{
+    auto document = std::make_shared<pugi::xml_document>();
+    const std::string path = std::string(QM_DATA_DIR) + "/xml/" + name;
+    return document->load_file(path.c_str()) ? document : nullptr;
+}
+
+// The shipped catalogue on the web with every picture of every item already there, as after a while of use.
+bool prepareWardrobe()
+{
+    const auto config = shippedXml("app_config.xml");
+    const auto siteData = shippedXml("site_data.xml");
+    const auto characterData = shippedXml("character_data.xml");
+    if (!config || !siteData || !characterData) return false;
+    Clock::reset();
+    UrlLoader::reset();
+    AssetManager::reset();
+    Model::reset();
+    UrlLoader::setResourceRoot(QM_DATA_DIR);
+    Model::instance().setEnvironment(Model::FLAG_SHIP);
+    const ConfigReader reader(config, Model::FLAG_SHIP);
+    AssetManager& catalogue = AssetManager::instance();
+    catalogue.setEnvironment(Model::FLAG_SHIP);
+    catalogue.setBaseUrl(reader.text("imageBasePath/<env>"));
+    catalogue.setAppConfig(reader);
+    catalogue.setSiteDataXML(*siteData);
+    catalogue.setCharacterAssetXML(characterData);
+    catalogue.configCategoryData();
+    Clock::instance().advanceFrames(catalogue.parseStepsTotal());
+    CharacterWardrobe::makeAll();
+    for (const auto& item : catalogue.characterItems()) item->loadAssets();
+    for (int frame = 0; frame < MAX_LOAD_FRAMES && UrlLoader::activeLoadCount() > 0; ++frame)
+        Clock::instance().advanceFrames(1);
+    return UrlLoader::activeLoadCount() == 0;
+}
+
+// One random character as the randomiser shows it (drawn, then built again once its pictures are there, so
+// masks and hands are settled), scaled to fill a 512 x 512 picture, encoded as PNG.
+void BM_RandomCharacterPng(benchmark::State& state)
+{
+    if (!prepareWardrobe()) {
+        state.SkipWithError("no shipped content");
+        return;
+    }
+    auto builder = std::make_shared<CharacterBuilder>();
+    builder->setRandomSource(RandomCharacter::seeded(512));
+    std::size_t bytes = 0;
+    for (auto _ : state) {
+        const auto xml = builder->randomize(-1);
+        builder->buildFromXML(*xml, true);
+        const Rectangle bounds = builder->getBounds(builder.get());
+        const double scale = PICTURE_SIDE / std::max({bounds.width, bounds.height, 1.0});
+        BitmapData picture(PICTURE_SIDE, PICTURE_SIDE, true, 0);
+        const Matrix fit = Matrix::translation((PICTURE_SIDE - bounds.width * scale) / 2, 0) *
+                           Matrix::scaling(scale, scale);
+        picture.draw(*builder, fit, nullptr, true);
+        const auto png = picture.encodePng();
+        bytes += png.size();
+        benchmark::DoNotOptimize(png.data());
+    }
+    state.counters["pngBytes"] = benchmark::Counter(static_cast<double>(bytes), benchmark::Counter::kAvgIterations);
+}
+
+BENCHMARK(BM_RandomCharacterPng)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+
+}  // namespace
+}  // namespace qm

@@ -1,0 +1,69 @@
+#include "character/Character.h"
+#include "character/CharacterBuilder.h"
+#include "core/Model.h"
+#include "platform/display/BitmapData.h"
+#include "support/ShippedWardrobe.h"
+#include "support/StageHarness.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <string>
+
+namespace qm {
+namespace {
+
+constexpr int COLUMNS = 6;
+constexpr int ROWS = 2;
+constexpr int CELL_WIDTH = 210;
+constexpr int CELL_HEIGHT = 330;
+constexpr int MAX_WAIT_FRAMES = 600;
+constexpr std::uint32_t SHEET_BACKGROUND = 0xFFE8EEF4;
+
+int opaquePixels(const BitmapData& picture)
+{
+    int count = 0;
+    for (int y = 0; y < picture.height(); ++y)
+        for (int x = 0; x < picture.width(); ++x)
+            if ((picture.getPixel32(x, y) >> 24) > 200) ++count;
+    return count;
+}
+
+// A dozen random characters of the shipped catalogue, each drawn by an avatar once its pictures have come,
+// side by side in one PNG of the build folder for a person to look at.
+TEST(RandomCharacterSheet, ADozenRandomCharactersFromTheShippedCatalogue)
+{
+    StageHarness harness;
+    if (!ShippedWardrobe::available()) GTEST_SKIP() << "no shipped content at " << QM_DATA_DIR;
+    ASSERT_TRUE(ShippedWardrobe::load(Model::FLAG_SHIP));
+    auto builder = std::make_shared<CharacterBuilder>();
+    harness.stage().addChild(builder);
+    builder->setRandomSource(RandomCharacter::seeded(12));
+
+    BitmapData sheet(COLUMNS * CELL_WIDTH, ROWS * CELL_HEIGHT, true, SHEET_BACKGROUND);
+    for (int i = 0; i < COLUMNS * ROWS; ++i) {
+        auto avatar = std::make_shared<Character>();
+        harness.stage().addChild(avatar);
+        avatar->setBuilder(builder);
+        avatar->config(300);
+        bool complete = false;
+        avatar->setAllAssetsLoadComplete([&complete] { complete = true; });
+        avatar->randomize(-1, 1);
+        for (int frame = 0; frame < MAX_WAIT_FRAMES && !complete; ++frame) harness.advanceFrames(1);
+        ASSERT_TRUE(complete) << "character " << i << " never got its pictures";
+
+        const BitmapData& picture = *avatar->snapshot()->bitmapData();
+        EXPECT_EQ(picture.width(), 200);
+        EXPECT_EQ(picture.height(), 320);
+        EXPECT_GT(opaquePixels(picture), 8000) << "character " << i << " shows a figure";
+        sheet.draw(picture, Matrix::translation((i % COLUMNS) * CELL_WIDTH + 5, (i / COLUMNS) * CELL_HEIGHT + 5));
+        harness.stage().removeChild(avatar.get());
+    }
+    const auto png = sheet.encodePng();
+    std::ofstream file(StageHarness::outputPath("random_characters.png"), std::ios::binary);
+    file.write(reinterpret_cast<const char*>(png.data()), static_cast<std::streamsize>(png.size()));
+    EXPECT_TRUE(file.good());
+}
+
+}  // namespace
+}  // namespace qm
