@@ -8,6 +8,8 @@ void EventDispatcher::addEventListener(const std::string& type, const ListenerOw
                                        Handler handler, int priority)
 {
     auto& list = m_listeners[type];
+    // A dead owner's entry goes first: a new owner may live at the same address.
+    std::erase_if(list, [](const Listener& l) { return l.ownerLife.expired(); });
     const auto same = [&](const Listener& l) { return l.owner == &owner && l.key == key; };
     if (std::any_of(list.begin(), list.end(), same)) return;
     const auto after = std::find_if(list.begin(), list.end(), [&](const Listener& l) { return l.priority < priority; });

@@ -142,5 +142,22 @@ TEST(EventBus, TypedListenerIgnoresOtherEventClasses)
     EXPECT_EQ(listener.seen, 7);
 }
 
+
+TEST(EventBus, ANewOwnerAtADeadOwnersAddressCanListen)
+{
+    Stage bus(10, 10);
+    std::vector<std::string> log;
+    alignas(Recorder) unsigned char storage[sizeof(Recorder)];
+    auto* first = new (storage) Recorder(log, "first");
+    bus.addEventListener("ping", first, &Recorder::onEvent);
+    first->~Recorder();
+    auto* second = new (storage) Recorder(log, "second");
+    bus.addEventListener("ping", second, &Recorder::onEvent);
+    Event ping("ping");
+    bus.dispatchEvent(ping);
+    EXPECT_EQ(log, (std::vector<std::string>{"second"}));
+    second->~Recorder();
+}
+
 }  // namespace
 }  // namespace qm
