@@ -1,6 +1,7 @@
 #include "core/AssetManager.h"
 
 #include "core/CatalogueRecordMaker.h"
+#include "core/SingletonSlot.h"
 #include "core/XmlValue.h"
 #include "platform/time/Clock.h"
 
@@ -14,12 +15,6 @@ namespace qm {
 class AssetManager::ConstructionToken {};
 
 namespace {
-
-std::unique_ptr<AssetManager>& theInstance()
-{
-    static std::unique_ptr<AssetManager> instance;
-    return instance;
-}
 
 // Library generators may return exactly 1 from a canonical draw, and an injected source may return anything.
 double heldInsideUnitInterval(double value)
@@ -54,14 +49,12 @@ AssetManager::AssetManager(const ConstructionToken&)
 
 AssetManager& AssetManager::instance()
 {
-    std::unique_ptr<AssetManager>& instance = theInstance();
-    if (!instance) instance = std::make_unique<AssetManager>(ConstructionToken{});
-    return *instance;
+    return SingletonSlot<AssetManager>::instance(ConstructionToken{});
 }
 
 void AssetManager::reset()
 {
-    theInstance().reset();
+    SingletonSlot<AssetManager>::reset();
 }
 
 void AssetManager::setRandomSource(std::function<double()> source)

@@ -1,5 +1,6 @@
 #include "core/FontBank.h"
 
+#include "core/SingletonSlot.h"
 #include "platform/net/UrlLoader.h"
 #include "platform/text/FontRegistry.h"
 
@@ -11,28 +12,16 @@ namespace qm {
 
 class FontBank::ConstructionToken {};
 
-namespace {
-
-std::unique_ptr<FontBank>& storage()
-{
-    static std::unique_ptr<FontBank> bank;
-    return bank;
-}
-
-}  // namespace
-
 FontBank::FontBank(const ConstructionToken&) {}
 
 FontBank& FontBank::instance()
 {
-    std::unique_ptr<FontBank>& bank = storage();
-    if (!bank) bank = std::make_unique<FontBank>(ConstructionToken{});
-    return *bank;
+    return SingletonSlot<FontBank>::instance(ConstructionToken{});
 }
 
 void FontBank::reset()
 {
-    storage().reset();
+    SingletonSlot<FontBank>::reset();
 }
 
 void FontBank::startLoading()

@@ -1,6 +1,7 @@
 #include "core/MobileData.h"
 
 #include "core/SavedList.h"
+#include "core/SingletonSlot.h"
 
 #include <iostream>
 #include <memory>
@@ -10,12 +11,6 @@ namespace qm {
 class MobileData::ConstructionToken {};
 
 namespace {
-
-std::unique_ptr<MobileData>& storage()
-{
-    static std::unique_ptr<MobileData> bridge;
-    return bridge;
-}
 
 pugi::xml_node rootElement(const pugi::xml_node& document)
 {
@@ -28,14 +23,12 @@ MobileData::MobileData(const ConstructionToken&) {}
 
 MobileData& MobileData::instance()
 {
-    std::unique_ptr<MobileData>& bridge = storage();
-    if (!bridge) bridge = std::make_unique<MobileData>(ConstructionToken{});
-    return *bridge;
+    return SingletonSlot<MobileData>::instance(ConstructionToken{});
 }
 
 void MobileData::reset()
 {
-    storage().reset();
+    SingletonSlot<MobileData>::reset();
 }
 
 bool MobileData::toSaveXML(const pugi::xml_node& character)

@@ -3,6 +3,7 @@
 #include "core/AssetManager.h"
 #include "core/LoginDialog.h"
 #include "core/LoginId.h"
+#include "core/SingletonSlot.h"
 #include "core/Tracking.h"
 #include "core/XmlValue.h"
 #include "platform/media/SoundBank.h"
@@ -15,12 +16,6 @@ namespace qm {
 class Model::ConstructionToken {};
 
 namespace {
-
-std::unique_ptr<Model>& storage()
-{
-    static std::unique_ptr<Model> model;
-    return model;
-}
 
 void diagnostic(const char* what)
 {
@@ -41,14 +36,12 @@ Model::Model(const ConstructionToken&)
 
 Model& Model::instance()
 {
-    std::unique_ptr<Model>& model = storage();
-    if (!model) model = std::make_unique<Model>(ConstructionToken{});
-    return *model;
+    return SingletonSlot<Model>::instance(ConstructionToken{});
 }
 
 void Model::reset()
 {
-    storage().reset();
+    SingletonSlot<Model>::reset();
 }
 
 void Model::setEnvironment(const std::string& environment)

@@ -1,6 +1,7 @@
 #include "core/Tracking.h"
 
 #include "core/ConfigReader.h"
+#include "core/SingletonSlot.h"
 
 #include <iostream>
 
@@ -8,28 +9,16 @@ namespace qm {
 
 class Tracking::ConstructionToken {};
 
-namespace {
-
-std::unique_ptr<Tracking>& storage()
-{
-    static std::unique_ptr<Tracking> tracking;
-    return tracking;
-}
-
-}  // namespace
-
 Tracking::Tracking(const ConstructionToken&) {}
 
 Tracking& Tracking::instance()
 {
-    std::unique_ptr<Tracking>& tracking = storage();
-    if (!tracking) tracking = std::make_unique<Tracking>(ConstructionToken{});
-    return *tracking;
+    return SingletonSlot<Tracking>::instance(ConstructionToken{});
 }
 
 void Tracking::reset()
 {
-    storage().reset();
+    SingletonSlot<Tracking>::reset();
 }
 
 void Tracking::setAppConfigXML(Document document)

@@ -9,6 +9,7 @@
 #include "platform/media/ArtLibrary.h"
 #include "platform/media/SoundBank.h"
 #include "platform/net/UrlLoader.h"
+#include "platform/text/FontRegistry.h"
 #include "platform/time/Clock.h"
 #include "platform/tween/Tweener.h"
 
@@ -20,17 +21,20 @@ namespace {
 
 using ResetFunction = void (*)();
 
-// In the order they run: a singleton whose reset talks to another comes after it. Add a line per singleton.
+// In the order they run. The clock first: the tween engine and every timer hang on it. Then a singleton that
+// cancels work in another (the asset manager's and the form sender's loads) or fills another (the font bank
+// registers faces) before that other one. Add a line per singleton.
 constexpr std::array RESETS = {
     ResetFunction{&Clock::reset},
     ResetFunction{&Tweener::reset},
     ResetFunction{&AssetManager::reset},
+    ResetFunction{&SendData::reset},
     ResetFunction{&UrlLoader::reset},
     ResetFunction{&ArtLibrary::reset},
     ResetFunction{&SoundBank::reset},
-    ResetFunction{&SendData::reset},
     ResetFunction{&Model::reset},
     ResetFunction{&FontBank::reset},
+    ResetFunction{&FontRegistry::reset},
     ResetFunction{&MobileData::reset},
     ResetFunction{&Tracking::reset},
 };

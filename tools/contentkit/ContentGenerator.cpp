@@ -188,6 +188,15 @@ bool ContentGenerator::renderArt(const std::string& art, const CatalogueSource::
     return true;
 }
 
+bool ContentGenerator::renderPicture(const std::string& art, QSize size, const std::string& paint, QImage& out,
+                                     std::string& error) const
+{
+    CatalogueSource::Values values = m_source.values;
+    values["W"] = std::to_string(size.width());
+    values["H"] = std::to_string(size.height());
+    return renderArt(art, values, size, paint, out, error);
+}
+
 std::vector<ContentGenerator::Job> ContentGenerator::planJobs() const
 {
     std::vector<Job> jobs;
@@ -425,10 +434,7 @@ bool ContentGenerator::writeExtras(std::string& error)
     for (const CatalogueSource::Background& background : m_source.backgrounds) {
         for (const CatalogueSource::Size& size : m_source.sizes) {
             QImage picture;
-            CatalogueSource::Values values = m_source.values;
-            values["W"] = std::to_string(size.width);
-            values["H"] = std::to_string(size.height);
-            if (!renderArt(background.art, values, QSize(size.width, size.height), "scene", picture, error))
+            if (!renderPicture(background.art, QSize(size.width, size.height), "scene", picture, error))
                 return false;
             const QString suffix = QString::fromStdString(size.suffix);
             const QString path = QString::fromStdString("images/" + m_backgroundLocation + background.file) + suffix;
@@ -449,10 +455,7 @@ bool ContentGenerator::writeExtras(std::string& error)
     }
     for (const CatalogueSource::Picture& picture : m_source.pictures) {
         QImage image;
-        CatalogueSource::Values values = m_source.values;
-        values["W"] = std::to_string(picture.width);
-        values["H"] = std::to_string(picture.height);
-        if (!renderArt(picture.art, values, QSize(picture.width, picture.height), "picture", image, error))
+        if (!renderPicture(picture.art, QSize(picture.width, picture.height), "picture", image, error))
             return false;
         if (!store(QString::fromStdString(picture.path), PngFile::encode(image), error))
             return false;

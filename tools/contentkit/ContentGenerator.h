@@ -40,6 +40,9 @@ private:
     bool store(const QString& relative, const QByteArray& bytes, std::string& error);
     bool renderArt(const std::string& art, const CatalogueSource::Values& values, QSize size, const std::string& paint,
                    QImage& out, std::string& error) const;
+    // Art that stands on its own (a scene, a picture), drawn at its own size: W and H are that size.
+    bool renderPicture(const std::string& art, QSize size, const std::string& paint, QImage& out,
+                       std::string& error) const;
     std::string mergedArt(const std::string& art, const CatalogueSource::Values& values, std::string& error) const;
     CatalogueSource::Values valuesFor(std::size_t bodyType) const;
     QColor defaultTone() const;

@@ -97,6 +97,11 @@ const Table& settings()
         {"maxChars", Table::of<int, int>([](const TextField& field) { return field.maxChars(); },
                                          [](TextField& field, int value) { field.setMaxChars(value); },
                                          &PropertyConversion::toInt)},
+        {"htmlText", Table::of<std::string, std::string>([](const TextField& field) { return field.htmlText(); },
+                                                         [](TextField& field, const std::string& markup) {
+                                                             field.setHtmlText(markup);
+                                                         },
+                                                         &PropertyConversion::toString)},
         {"restrict", Table::of<std::string, std::string>([](const TextField& field) { return field.restrict(); },
                                                          [](TextField& field, std::string value) {
                                                              field.setRestrict(std::move(value));

@@ -7,8 +7,8 @@ namespace qm {
 class TextField;
 
 // The settings of a text field by name ("multiline", "wordWrap", "embedFonts", "selectable", "autoSize", "type",
-// "width", "height" and the like), so that an options record can be laid over it. "antiAliasType" is taken and
-// has no effect: the platform renders text one way only.
+// "width", "height", "htmlText" (the markup) and the like), so that an options record can be laid over it.
+// "antiAliasType" is taken and has no effect: the platform renders text one way only.
 class TextFieldSettings : public PropertyTarget {
 public:
     explicit TextFieldSettings(TextField& field) : m_field(field) {}

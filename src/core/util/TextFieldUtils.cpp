@@ -1,6 +1,7 @@
 #include "core/util/TextFieldUtils.h"
 
 #include "core/util/ObjectUtil.h"
+#include "core/util/PropertyConversion.h"
 #include "core/util/TextFieldSettings.h"
 #include "core/util/TextFormatSettings.h"
 
@@ -40,7 +41,19 @@ void TextFieldUtils::updateText(const std::string& text, TextField& field, const
     ObjectUtil::mergeProperties(&merged, &formatSettings, true);
     field.setDefaultTextFormat(format);
 
-    field.setText(text);
+    setText(text, field, merged);
+}
+
+// The option "htmlText" is a flag that tells how to read the text; the field's own setting of that name (the
+// markup itself) has refused it above.
+void TextFieldUtils::setText(const std::string& text, TextField& field, const PropertyRecord& merged)
+{
+    const auto html = merged.property(HTML_TEXT);
+    if (html && PropertyConversion::toBool(*html) == true) {
+        field.setHtmlText(text);
+    } else {
+        field.setText(text);
+    }
 }
 
 }  // namespace qm

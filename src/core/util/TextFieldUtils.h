@@ -13,11 +13,17 @@ namespace qm {
 // leaves the field its own setting.
 class TextFieldUtils {
 public:
+    // True reads the text as markup (TextField::setHtmlText); any other value leaves it plain, markup and all.
+    static inline const std::string HTML_TEXT = "htmlText";
+
     static const PropertyRecord& defaults();
 
     static TextFieldPtr drawText(const std::string& text, const PropertyRecord& options = {});
     // Styles an existing field the same way and sets its text; the format starts from the field's own.
     static void updateText(const std::string& text, TextField& field, const PropertyRecord& options = {});
+
+private:
+    static void setText(const std::string& text, TextField& field, const PropertyRecord& merged);
 };
 
 }  // namespace qm

@@ -1,12 +1,11 @@
 #include "platform/net/UrlLoader.h"
 
+#include "platform/host/InstallDirectory.h"
 #include "platform/net/LoadJob.h"
 #include "platform/net/LoadRegistry.h"
 #include "platform/net/NetTransport.h"
 #include "platform/net/PictureDecoder.h"
 #include "platform/net/ReplyText.h"
-
-#include <QCoreApplication>
 
 namespace qm {
 
@@ -71,9 +70,7 @@ void UrlLoader::setResourceRoot(std::string directory)
 
 std::string UrlLoader::resourceRoot()
 {
-    if (chosenRoot()) return *chosenRoot();
-    if (!QCoreApplication::instance()) return "data";
-    return (QCoreApplication::applicationDirPath() + "/data").toStdString();
+    return chosenRoot() ? *chosenRoot() : InstallDirectory::defaultPath();
 }
 
 std::size_t UrlLoader::activeLoadCount()

@@ -1,6 +1,8 @@
 #include "platform/text/TextField.h"
 
 #include "platform/display/RenderContext.h"
+#include "platform/text/HtmlTextReader.h"
+#include "platform/text/HtmlTextWriter.h"
 #include "platform/text/TextFieldInput.h"
 #include "platform/text/TextLayout.h"
 
@@ -81,8 +83,24 @@ std::string TextField::text() const
 
 void TextField::setText(std::string_view utf8)
 {
-    m_text = fromUtf8(utf8);
-    m_ranges.clear();
+    replaceContent(fromUtf8(utf8), {});
+}
+
+void TextField::setHtmlText(std::string_view utf8)
+{
+    StyledText styled = HtmlTextReader::read(fromUtf8(utf8), m_defaultFormat);
+    replaceContent(std::move(styled.text), std::move(styled.ranges));
+}
+
+std::string TextField::htmlText() const
+{
+    return toUtf8(HtmlTextWriter::write(m_text, m_ranges, m_defaultFormat));
+}
+
+void TextField::replaceContent(std::u16string text, std::vector<TextFormatRange> ranges)
+{
+    m_text = std::move(text);
+    m_ranges = std::move(ranges);
     m_anchor = m_caret = length();
     relayout();
 }
@@ -110,10 +128,7 @@ void TextField::setTextFormat(const TextFormat& format, int begin, int end)
 
 TextFormat TextField::textFormatAt(int index) const
 {
-    for (const TextFormatRange& range : m_ranges) {
-        if (index >= range.begin && index < range.end) return range.format;
-    }
-    return m_defaultFormat;
+    return TextFormatRange::formatAt(m_ranges, index, m_defaultFormat);
 }
 
 void TextField::setTextColor(std::uint32_t rgb)
@@ -164,30 +179,6 @@ void TextField::setRestrict(std::string value)
 {
     m_restrict = std::move(value);
     if (m_input) m_input->restrictionChanged();
-}
-
-void TextField::setBackground(bool value)
-{
-    m_background = value;
-    invalidate();
-}
-
-void TextField::setBackgroundColor(std::uint32_t rgb)
-{
-    m_backgroundColor = rgb;
-    invalidate();
-}
-
-void TextField::setBorder(bool value)
-{
-    m_border = value;
-    invalidate();
-}
-
-void TextField::setBorderColor(std::uint32_t rgb)
-{
-    m_borderColor = rgb;
-    invalidate();
 }
 
 void TextField::setWidth(double value)

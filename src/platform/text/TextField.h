@@ -34,6 +34,11 @@ public:
     // Replaces the text; the range formats go, the default format styles all of it.
     void setText(std::string_view utf8);
     void appendText(std::string_view utf8);
+    // Replaces the text with what the markup says, styled by <b>, <br>, <font color size> and <p align> over
+    // the default format; other tags are dropped and text that does not read as markup is kept as it stands.
+    void setHtmlText(std::string_view utf8);
+    // The text and the looks of its ranges as that markup, which setHtmlText reads back to the same.
+    std::string htmlText() const;
     int length() const { return static_cast<int>(m_text.size()); }
 
     // Styles the text that has no range format, and all text set afterwards.
@@ -74,13 +79,13 @@ public:
     void setEmbedFonts(bool value) { m_embedFonts = value; }
 
     bool background() const { return m_background; }
-    void setBackground(bool value);
+    void setBackground(bool value) { setBoxSetting(m_background, value); }
     std::uint32_t backgroundColor() const { return m_backgroundColor; }
-    void setBackgroundColor(std::uint32_t rgb);
+    void setBackgroundColor(std::uint32_t rgb) { setBoxSetting(m_backgroundColor, rgb); }
     bool border() const { return m_border; }
-    void setBorder(bool value);
+    void setBorder(bool value) { setBoxSetting(m_border, value); }
     std::uint32_t borderColor() const { return m_borderColor; }
-    void setBorderColor(std::uint32_t rgb);
+    void setBorderColor(std::uint32_t rgb) { setBoxSetting(m_borderColor, rgb); }
 
     // The box, not a scale; an auto-sized field takes its text's size again (a wrapping one only in height).
     void setWidth(double value) override;
@@ -121,6 +126,14 @@ private:
     friend class TextFieldInput;
 
     const std::u16string& rawText() const { return m_text; }
+    void replaceContent(std::u16string text, std::vector<TextFormatRange> ranges);
+    // For the settings of the box around the text, which change only how the field is painted.
+    template <class T>
+    void setBoxSetting(T& member, T value)
+    {
+        member = value;
+        invalidate();
+    }
     // Lays the text out again after any change, sizes the box and asks for a redraw.
     void relayout();
     void applyAutoSize();

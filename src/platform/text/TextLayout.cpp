@@ -112,10 +112,7 @@ QList<QTextLayout::FormatRange> TextLayout::charFormats(int start, int end) cons
 
 const TextFormat& TextLayout::formatAt(int index) const
 {
-    for (const TextFormatRange& range : m_ranges) {
-        if (index >= range.begin && index < range.end) return range.format;
-    }
-    return m_defaultFormat;
+    return TextFormatRange::formatAt(m_ranges, index, m_defaultFormat);
 }
 
 void TextLayout::align(double width)

@@ -1,14 +1,11 @@
 #include "StartupFixture.h"
 
-#include "core/FontBank.h"
-#include "core/MobileData.h"
 #include "core/Model.h"
-#include "core/Tracking.h"
 #include "platform/display/Sprite.h"
 #include "platform/host/StartOptions.h"
 #include "platform/media/ArtLibrary.h"
 #include "platform/net/UrlLoader.h"
-#include "platform/text/FontRegistry.h"
+#include "support/StageHarnessResets.h"
 
 #include <gtest/gtest.h>
 
@@ -20,14 +17,6 @@
 namespace qm {
 
 namespace {
-
-void resetSingletons()
-{
-    FontBank::reset();
-    Tracking::reset();
-    MobileData::reset();
-    FontRegistry::reset();
-}
 
 std::vector<std::uint8_t> fileBytes(const std::string& path)
 {
@@ -48,8 +37,7 @@ StartupFixture::~StartupFixture()
 {
     m_module.reset();
     m_harness.reset();
-    UrlLoader::reset();
-    resetSingletons();
+    StageHarnessResets::runAll();
 }
 
 std::string StartupFixture::dataFile(const std::string& path)
@@ -122,7 +110,6 @@ void StartupFixture::start(const QuillmoorAvatar::Parameters& parameters, int wi
 
 void StartupFixture::prepare(int width, int height)
 {
-    resetSingletons();
     m_harness = std::make_unique<StageHarness>(width, height);
     UrlLoader::setResourceRoot(QM_DATA_DIR);
     ArtLibrary::instance().setRoot(QM_DATA_DIR);

@@ -60,6 +60,25 @@ TEST(TextFieldUtils, UnknownNamesAndValuesOfTheWrongKindAreIgnored)
     EXPECT_FALSE(field->wordWrap());
 }
 
+// Only a true flag reads the text as markup, styled over the format the options made.
+TEST(TextFieldUtils, HtmlTextTrueReadsTheTextAsMarkupAndAnythingElseKeepsItPlain)
+{
+    const std::string markup = "<b>Make</b> your <font size=\"+5\">own</font>&amp;";
+    const auto html = TextFieldUtils::drawText(markup, {{TextFieldUtils::HTML_TEXT, true}, {"color", 0xFFFFFF}});
+    EXPECT_EQ(html->text(), "Make your own&");
+    EXPECT_TRUE(html->textFormatAt(0).bold);
+    EXPECT_FALSE(html->textFormatAt(5).bold);
+    EXPECT_EQ(html->textFormatAt(10).size, 30);
+    EXPECT_EQ(html->textFormatAt(10).color, 0xFFFFFFu);
+    EXPECT_EQ(html->defaultTextFormat().size, 25);
+
+    for (const PropertyValue& notTrue : {PropertyValue(false), PropertyValue(1), PropertyValue("true")}) {
+        const auto plain = TextFieldUtils::drawText(markup, {{TextFieldUtils::HTML_TEXT, notTrue}});
+        EXPECT_EQ(plain->text(), markup);
+        EXPECT_FALSE(plain->textFormatAt(0).bold);
+    }
+}
+
 TEST(TextFieldUtils, UpdateTextRestylesAnExistingFieldFromItsOwnFormat)
 {
     TextField field;

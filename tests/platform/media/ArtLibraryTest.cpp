@@ -1,5 +1,6 @@
 #include "platform/media/ArtLibrary.h"
 
+#include "../display/DisplayFixtures.h"
 #include "platform/display/BitmapData.h"
 #include "platform/display/Stage.h"
 #include "platform/input/HitTester.h"
@@ -17,6 +18,7 @@ namespace qm {
 namespace {
 
 namespace fs = std::filesystem;
+using testing::drawn;
 
 const char* const BUTTON_BG = R"svg(<svg xmlns="http://www.w3.org/2000/svg" width="100" height="40">
   <defs><linearGradient id="unused"><stop offset="0" stop-color="#fff"/></linearGradient></defs>
@@ -74,13 +76,6 @@ protected:
     }
 
     static ArtLibrary& library() { return ArtLibrary::instance(); }
-
-    static BitmapDataPtr drawn(const DisplayObject& source, int width, int height, const Matrix& matrix = {})
-    {
-        auto target = std::make_shared<BitmapData>(width, height, true, 0);
-        target->draw(source, matrix);
-        return target;
-    }
 
     fs::path m_root;
 };

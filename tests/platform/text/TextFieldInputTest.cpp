@@ -34,8 +34,9 @@ class TextFieldInputTest : public TextFixture {
 protected:
     void SetUp() override
     {
-        TextFixture::SetUp();
         m_harness = std::make_unique<StageHarness>(400, 200);
+        // The harness resets the font registry, so the face is registered after it.
+        TextFixture::SetUp();
         m_field = addInput(20, 20);
         m_field->addEventListener(Event::CHANGE, m_counter, "count", [this](Event&) { ++m_changes; });
     }

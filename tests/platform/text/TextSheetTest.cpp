@@ -13,8 +13,9 @@ class TextSheetTest : public TextFixture {
 protected:
     void SetUp() override
     {
-        TextFixture::SetUp();
         m_harness = std::make_unique<StageHarness>(900, 640);
+        // The harness resets the font registry, so the face is registered after it.
+        TextFixture::SetUp();
         m_harness->stage().setColor(0xF4F1EA);
     }
 
@@ -113,6 +114,13 @@ TEST_F(TextSheetTest, WritesTheSheet)
     TextFormat grey = format(22);
     grey.color = 0xCCCCCC;
     box("Placeholder", grey, 550, 530, 200, 36)->setBackground(true);
+
+    place("", format(16), 10, 572)
+        ->setHtmlText("Markup: <b>bold</b>, <font color=\"#D62E2E\">red</font>, <font size=\"+8\">bigger</font>"
+                      " &amp; <unknown>dropped tags</unknown><br>a second line after &lt;br&gt;");
+    box("", format(18), 480, 572, 400, 60)
+        ->setHtmlText("<p align=\"center\">centred paragraph</p><p align=\"right\">"
+                      "<font color=\"#2E9BD6\">right-aligned</font></p>");
 
     const std::string path = std::string(QM_TEST_BINARY_DIR) + "/text-sheet.png";
     ASSERT_TRUE(m_harness->savePng(path)) << path;

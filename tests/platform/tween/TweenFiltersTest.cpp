@@ -1,13 +1,8 @@
-#include "platform/tween/Tweener.h"
+#include "TweenFixture.h"
 
 #include "platform/display/ColorMatrixFilter.h"
-#include "platform/display/DisplayObject.h"
 #include "platform/display/GlowFilter.h"
 #include "platform/tween/ColorAdjustment.h"
-
-#include <gtest/gtest.h>
-
-#include <memory>
 
 namespace qm {
 namespace {
@@ -19,20 +14,8 @@ constexpr double LG = 0.715160;
 constexpr double LB = 0.072169;
 
 // Colour effects of the tween engine, checked on the parameters of the filters and transforms it sets.
-class TweenFiltersTest : public ::testing::Test {
+class TweenFiltersTest : public TweenFixture {
 protected:
-    void SetUp() override { resetAll(); }
-    void TearDown() override { resetAll(); }
-
-    static void resetAll()
-    {
-        Clock::reset();
-        Tweener::reset();
-    }
-
-    Tweener& tweener() { return Tweener::instance(); }
-    void runFrames(int frames) { Clock::instance().advanceFrames(frames); }
-
     template <class F>
     int countOf() const
     {
@@ -47,8 +30,6 @@ protected:
             if (const auto* typed = dynamic_cast<const F*>(f.get())) return typed;
         return nullptr;
     }
-
-    std::shared_ptr<DisplayObject> m_node = std::make_shared<DisplayObject>();
 };
 
 TEST_F(TweenFiltersTest, FullTintAtOnceIsAFlatFillThatKeepsAlpha)

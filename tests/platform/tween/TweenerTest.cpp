@@ -1,10 +1,6 @@
-#include "platform/tween/Tweener.h"
+#include "TweenFixture.h"
 
-#include "platform/display/DisplayObject.h"
-
-#include <gtest/gtest.h>
-
-#include <memory>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -13,28 +9,16 @@ namespace {
 
 using P = TweenProperties;
 
-// A fresh clock and engine per test, a node to move and a log of completions.
-class TweenerTest : public ::testing::Test {
+// A log of completions beside the fresh clock, engine and node.
+class TweenerTest : public TweenFixture {
 protected:
-    void SetUp() override { resetAll(); }
-    void TearDown() override { resetAll(); }
-
-    static void resetAll()
-    {
-        Clock::reset();
-        Tweener::reset();
-    }
-
-    Tweener& tweener() { return Tweener::instance(); }
-    Clock& clock() { return Clock::instance(); }
     std::function<void()> logs(const std::string& what)
     {
         return [this, what] { m_log.push_back(what); };
     }
     // Advances by whole seconds of frames.
-    void runSeconds(double seconds) { clock().advanceFrames(static_cast<int>(seconds * Clock::FRAMES_PER_SECOND)); }
+    void runSeconds(double seconds) { runFrames(static_cast<int>(seconds * Clock::FRAMES_PER_SECOND)); }
 
-    std::shared_ptr<DisplayObject> m_node = std::make_shared<DisplayObject>();
     std::vector<std::string> m_log;
 };
 
