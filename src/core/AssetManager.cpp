@@ -266,14 +266,25 @@ void AssetManager::setBodyTypeById(int pos)
     }
 }
 
+namespace {
+
+// An item reports every time its layers finish loading (each time it is worn), so the lists hold each once.
+template <class List, class Entry>
+void appendOnce(List& list, Entry entry)
+{
+    if (std::find(list.begin(), list.end(), entry) == list.end()) list.push_back(std::move(entry));
+}
+
+}  // namespace
+
 void AssetManager::assetLoaded(CharacterItemRegistry::ItemPtr item, const std::string& bodypart)
 {
-    m_loadedItems[bodypart].push_back(std::move(item));
+    appendOnce(m_loadedItems[bodypart], std::move(item));
 }
 
 void AssetManager::thumbLoaded(std::shared_ptr<CarouselItem> tile, const std::string& bodypart)
 {
-    m_loadedThumbs[bodypart].push_back(std::move(tile));
+    appendOnce(m_loadedThumbs[bodypart], std::move(tile));
 }
 
 const CharacterItemRegistry::ItemList& AssetManager::loadedItems(const std::string& bodypart) const

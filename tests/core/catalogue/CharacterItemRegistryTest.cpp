@@ -75,6 +75,9 @@ TEST_F(ItemRegistry, StartOverForgetsOnlyTheChoiceAndWhatHasLoaded)
     catalogue().setBodyTypeById(0);
     catalogue().assetLoaded(cap, "hats");
     catalogue().thumbLoaded(capTile, "hats");
+    // Wearing an item again reports it again; the lists keep it once.
+    catalogue().assetLoaded(cap, "hats");
+    catalogue().thumbLoaded(capTile, "hats");
     EXPECT_EQ(catalogue().loadedItems("hats"), CharacterItemRegistry::ItemList{cap});
     EXPECT_EQ(catalogue().loadedThumbs("hats"), std::vector<std::shared_ptr<CarouselItem>>{capTile});
     EXPECT_TRUE(catalogue().loadedItems("pants").empty());
