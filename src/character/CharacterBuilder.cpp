@@ -245,10 +245,9 @@ void CharacterBuilder::setCharacterItem(int bodyTypeId, const std::string& categ
     applyCategoryRules(bodyTypeId, category, *item, select, marks);
     markSlot(bodypart, item, select, marks);
     if (select) wear(*item);
-    std::stable_sort(m_build.begin(), m_build.end(),
-                     [](const auto& a, const auto& b) { return a->zIndex() < b->zIndex(); });
+    CharacterDirectPlacement::sortByZ(m_build);
     takeOut(marks);
-    reindexChildren();
+    CharacterDirectPlacement::reindex(*this, m_build);
 }
 
 void CharacterBuilder::applyCategoryRules(int bodyTypeId, const std::string& category, const CharacterItem& item,
@@ -307,14 +306,6 @@ void CharacterBuilder::takeOut(const Marks& marks)
         layer->setMask(nullptr);
         removeChild(layer.get());
         m_build.erase(std::remove(m_build.begin(), m_build.end(), layer), m_build.end());
-    }
-}
-
-void CharacterBuilder::reindexChildren()
-{
-    for (std::size_t i = 0; i < m_build.size(); ++i) {
-        const int position = static_cast<int>(i);
-        if (getChildIndex(m_build[i].get()) != position) setChildIndex(m_build[i].get(), position);
     }
 }
 

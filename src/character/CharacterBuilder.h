@@ -111,7 +111,6 @@ private:
     void markSlot(const std::string& bodypart, const CharacterItemPtr& item, bool select, Marks& marks) const;
     void wear(CharacterItem& item);
     void takeOut(const Marks& marks);
-    void reindexChildren();
     bool inBuild(const CharacterAsset& layer) const;
     bool slotInBuild(const std::string& bodypart) const;
     CharacterXml::Document changedXML(const pugi::xml_node& xml, int bodyTypeId, const std::string& category,
