@@ -4,14 +4,14 @@
 #include "platform/display/BitmapDataImage.h"
 #include "platform/display/NodeRenderCache.h"
 #include "platform/display/PerlinNoise.h"
+#include "platform/display/PngWriter.h"
 #include "platform/display/RenderPass.h"
 
-#include <QBuffer>
-#include <QImageWriter>
 #include <QPainter>
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace qm {
 
@@ -39,6 +39,35 @@ QTransform toTransform(const Matrix& m)
     return {m.a, m.b, m.c, m.d, m.tx, m.ty};
 }
 
+bool rowIsClear(const QRgb* line, int from, int to)
+{
+    QRgb any = 0;
+    for (int x = from; x < to; ++x) any |= line[x];
+    return any == 0;
+}
+
+QRect visibleArea(const QImage& image)
+{
+    const auto line = [&image](int y) { return reinterpret_cast<const QRgb*>(image.constScanLine(y)); };
+    int top = 0;
+    int bottom = image.height() - 1;
+    while (top <= bottom && rowIsClear(line(top), 0, image.width())) ++top;
+    while (bottom > top && rowIsClear(line(bottom), 0, image.width())) --bottom;
+    if (top > bottom) return {};
+    int left = image.width();
+    int right = -1;
+    for (int y = top; y <= bottom; ++y) {
+        const QRgb* row = line(y);
+        for (int x = 0; x < left; ++x) {
+            if (row[x] != 0) left = x;
+        }
+        for (int x = image.width() - 1; x > right; --x) {
+            if (row[x] != 0) right = x;
+        }
+    }
+    return QRect(QPoint(left, top), QPoint(right, bottom));
+}
+
 }  // namespace
 
 struct BitmapData::Impl {
@@ -46,6 +75,8 @@ struct BitmapData::Impl {
     bool transparent = true;
     std::uint64_t stamp = NodeRenderCache::nextStamp();
     std::vector<Bitmap*> viewers;
+    // visibleBounds() as it was at a change stamp: the scan is kept as long as the pixels are.
+    mutable std::optional<std::pair<std::uint64_t, QRect>> visible;
 
     // Keeps an opaque bitmap opaque after pixels came in with alpha: the colour stays, the alpha goes.
     void makeOpaque(const QRect& area)
@@ -157,6 +188,16 @@ std::shared_ptr<BitmapData> BitmapData::clone() const
     return std::shared_ptr<BitmapData>(new BitmapData(std::move(impl)));
 }
 
+Rectangle BitmapData::visibleBounds() const
+{
+    if (!m_impl->visible || m_impl->visible->first != m_impl->stamp) {
+        m_impl->visible = std::pair{m_impl->stamp, visibleArea(m_impl->image)};
+    }
+    const QRect& r = m_impl->visible->second;
+    return {static_cast<double>(r.x()), static_cast<double>(r.y()), static_cast<double>(r.width()),
+            static_cast<double>(r.height())};
+}
+
 void BitmapData::draw(const DisplayObject& source, const Matrix& matrix, const ColorTransform* colorTransform,
                       bool smoothing, const std::optional<Rectangle>& clip)
 {
@@ -201,14 +242,7 @@ void BitmapData::perlinNoise(double baseX, double baseY, int octaves, int seed, 
 
 std::vector<std::uint8_t> BitmapData::encodePng() const
 {
-    const QImage straight = m_impl->image.convertToFormat(m_impl->transparent ? QImage::Format_ARGB32
-                                                                              : QImage::Format_RGB32);
-    QBuffer buffer;
-    buffer.open(QIODevice::WriteOnly);
-    QImageWriter writer(&buffer, "png");
-    writer.write(straight);
-    const QByteArray& bytes = buffer.data();
-    return {bytes.begin(), bytes.end()};
+    return PngWriter::encode(m_impl->image, m_impl->transparent);
 }
 
 std::uint64_t BitmapData::changeStamp() const

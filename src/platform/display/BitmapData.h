@@ -44,6 +44,8 @@ public:
     // Replaces the pixels at destPoint with those of sourceRect of `source` (which may be this bitmap).
     void copyPixels(const BitmapData& source, const Rectangle& sourceRect, const Point& destPoint);
     std::shared_ptr<BitmapData> clone() const;
+    // The smallest rectangle holding every pixel that is not transparent black; empty when there is none.
+    Rectangle visibleBounds() const;
 
     // Draws `source`'s subtree over these pixels, in the source's own coordinates mapped by `matrix`: the
     // source's own transform, alpha, visibility, colour transform, filters, mask and clip are ignored, every

@@ -1,6 +1,8 @@
 #include "platform/display/PixelEffects.h"
 
+#include <array>
 #include <cmath>
+#include <optional>
 #include <vector>
 
 namespace qm {
@@ -87,6 +89,40 @@ void blurColumns(std::vector<std::uint8_t>& alpha, int width, int height, const 
     }
 }
 
+// A colour matrix in which every channel depends on itself alone (as the alpha firming of the character
+// layers, which leaves red, green and blue alone) is four tables of 256 results, read from the matrix itself
+// so that they agree with it to the bit.
+struct ChannelTables {
+    std::array<std::array<std::uint8_t, 256>, 4> table{};
+
+    static std::optional<ChannelTables> of(const ColorMatrixFilter& matrix)
+    {
+        const auto& m = matrix.matrix();
+        for (int row = 0; row < 4; ++row) {
+            for (int column = 0; column < 4; ++column) {
+                if (row != column && m[static_cast<std::size_t>(row * 5 + column)] != 0) return std::nullopt;
+            }
+        }
+        ChannelTables tables;
+        for (std::uint32_t v = 0; v < 256; ++v) {
+            const std::uint32_t out = matrix.apply(v << 24 | v << 16 | v << 8 | v);
+            for (int channel = 0; channel < 4; ++channel) tables.table[channel][v] = channelOf(out, channel);
+        }
+        return tables;
+    }
+
+    static std::uint8_t channelOf(std::uint32_t argb, int channel) { return static_cast<std::uint8_t>(argb >> (8 * channel)); }
+
+    std::uint32_t apply(std::uint32_t argb) const
+    {
+        std::uint32_t out = 0;
+        for (int channel = 0; channel < 4; ++channel) {
+            out |= std::uint32_t{table[channel][channelOf(argb, channel)]} << (8 * channel);
+        }
+        return out;
+    }
+};
+
 void blurAlpha(std::vector<std::uint8_t>& alpha, int width, int height, const GlowFilter& glow)
 {
     const BoxKernel horizontal(glow.blurX());
@@ -111,8 +147,18 @@ void PixelEffects::apply(QImage& layer, const Filter& filter)
     if (const auto* glow = dynamic_cast<const GlowFilter*>(&filter)) {
         applyGlow(layer, *glow);
     } else if (const auto* matrix = dynamic_cast<const ColorMatrixFilter*>(&filter)) {
-        recolour(layer, [matrix](std::uint32_t argb) { return matrix->apply(argb); });
+        applyColorMatrix(layer, *matrix);
     }
+}
+
+void PixelEffects::applyColorMatrix(QImage& layer, const ColorMatrixFilter& matrix)
+{
+    const auto tables = ChannelTables::of(matrix);
+    if (!tables) {
+        recolour(layer, [&matrix](std::uint32_t argb) { return matrix.apply(argb); });
+        return;
+    }
+    recolour(layer, [&tables](std::uint32_t argb) { return tables->apply(argb); });
 }
 
 void PixelEffects::applyGlow(QImage& layer, const GlowFilter& glow)

@@ -6,6 +6,8 @@
 
 #include <QImage>
 
+#include <array>
+
 namespace qm {
 
 // The per-pixel work of filters and colour transforms on premultiplied ARGB32 layers.
@@ -15,6 +17,7 @@ public:
     static int margin(const Filter& filter);
     static void apply(QImage& layer, const Filter& filter);
     static void applyGlow(QImage& layer, const GlowFilter& glow);
+    static void applyColorMatrix(QImage& layer, const ColorMatrixFilter& matrix);
     // Maps every pixel through `recolour`, which takes and gives un-premultiplied 0xAARRGGBB.
     template <class F>
     static void recolour(QImage& layer, const F& recolour);
@@ -24,12 +27,23 @@ public:
 template <class F>
 void PixelEffects::recolour(QImage& layer, const F& recolour)
 {
-    // Transparent black is the common pixel of a layer; its result is worked out once.
-    const QRgb clearResult = qPremultiply(recolour(0u));
-    for (int y = 0; y < layer.height(); ++y) {
+    // Pictures repeat few colours, so results are kept in a small table keyed by the pixel: a slot is only
+    // used when it holds that very pixel. Transparent black, the common pixel of a layer, fills it at first.
+    constexpr int SLOT_BITS = 11;
+    struct Slot {
+        QRgb in;
+        QRgb out;
+    };
+    std::array<Slot, std::size_t{1} << SLOT_BITS> results;
+    results.fill({0, qPremultiply(recolour(0u))});
+    const int width = layer.width();
+    const int height = layer.height();
+    for (int y = 0; y < height; ++y) {
         auto* line = reinterpret_cast<QRgb*>(layer.scanLine(y));
-        for (int x = 0; x < layer.width(); ++x) {
-            line[x] = line[x] == 0 ? clearResult : qPremultiply(recolour(qUnpremultiply(line[x])));
+        for (int x = 0; x < width; ++x) {
+            Slot& slot = results[(line[x] * 0x9E3779B1u) >> (32 - SLOT_BITS)];
+            if (slot.in != line[x]) slot = {line[x], qPremultiply(recolour(qUnpremultiply(line[x])))};
+            line[x] = slot.out;
         }
     }
 }

@@ -1,10 +1,13 @@
 #include "platform/display/RenderPass.h"
 
 #include "platform/display/Bitmap.h"
+#include "platform/display/BitmapData.h"
 #include "platform/display/BitmapDataImage.h"
 #include "platform/display/BitmapPainter.h"
+#include "platform/display/ColorMatrixFilter.h"
 #include "platform/display/DisplayObjectContainer.h"
 #include "platform/display/Filter.h"
+#include "platform/display/GlowFilter.h"
 #include "platform/display/PixelEffects.h"
 #include "platform/display/RenderContext.h"
 #include "platform/display/Shape.h"
@@ -39,23 +42,63 @@ int filterMargin(const DisplayObject& node)
     return margin;
 }
 
-// Bounds of what the node draws, in the frame's pixels, filters included.
-Rectangle deviceBounds(const DisplayObject& node, const Matrix& device)
+Rectangle grown(const Rectangle& r, double by)
 {
-    Rectangle bounds;
+    return {r.x - by, r.y - by, r.width + 2 * by, r.height + 2 * by};
+}
+
+bool keepsClear(const ColorTransform& color)
+{
+    return (color.apply(0) >> 24) == 0;
+}
+
+// Whether the filters leave transparent black as it is, so that the clear parts of a drawing need no layer.
+bool keepsClear(const std::vector<std::shared_ptr<Filter>>& filters)
+{
+    return std::all_of(filters.begin(), filters.end(), [](const std::shared_ptr<Filter>& filter) {
+        if (dynamic_cast<const GlowFilter*>(filter.get())) return true;
+        const auto* matrix = dynamic_cast<const ColorMatrixFilter*>(filter.get());
+        return matrix && (matrix->apply(0) >> 24) == 0;
+    });
+}
+
+// Bounds of what the node's own content draws, in the frame's pixels. With its colours known (`color`), a
+// bitmap counts only its visible pixels, grown by a source pixel for smoothing and two frame pixels for
+// snapping, as long as its colours keep clear pixels clear. `target`'s own pixels are never scanned: they are
+// being drawn.
+Rectangle contentDeviceBounds(const DisplayObject& node, const Matrix& device, const ColorTransform* color,
+                              const QImage& target)
+{
     const Rectangle content = node.contentBounds();
-    if (!content.isEmpty()) bounds = device.mapRect(content);
+    if (content.isEmpty()) return {};
+    const Rectangle full = device.mapRect(content);
+    const auto* bitmap = dynamic_cast<const Bitmap*>(&node);
+    if (!color || !bitmap || !keepsClear(*color)) return full;
+    const BitmapData& data = *bitmap->bitmapData();
+    if (&BitmapDataImage::image(data) == &target) return full;
+    const Rectangle visible = data.visibleBounds();
+    if (visible.isEmpty()) return {};
+    return grown(device.mapRect(grown(visible, 1)), 2).intersected(full);
+}
+
+// Bounds of what the node draws, in the frame's pixels, filters included; tight around the visible pixels of
+// bitmaps when `color` (the node's colours) is given.
+Rectangle deviceBounds(const DisplayObject& node, const Matrix& device, std::optional<ColorTransform> color,
+                       const QImage& target)
+{
+    if (color && !keepsClear(node.filters())) color.reset();
+    Rectangle bounds = contentDeviceBounds(node, device, color ? &*color : nullptr, target);
     if (const auto* container = dynamic_cast<const DisplayObjectContainer*>(&node)) {
         for (const DisplayObjectPtr& child : container->children()) {
             if (!child->visible() || child->isMaskOfAnother()) continue;
-            bounds = bounds.united(deviceBounds(*child, device * child->matrix()));
+            std::optional<ColorTransform> childColor;
+            if (color) childColor = color->concat(child->colorTransform());
+            bounds = bounds.united(deviceBounds(*child, device * child->matrix(), childColor, target));
         }
     }
     if (node.clipRect()) bounds = bounds.intersected(device.mapRect(*node.clipRect()));
     const int margin = filterMargin(node);
-    if (margin > 0 && !bounds.isEmpty()) {
-        bounds = {bounds.x - margin, bounds.y - margin, bounds.width + 2 * margin, bounds.height + 2 * margin};
-    }
+    if (margin > 0 && !bounds.isEmpty()) bounds = grown(bounds, margin);
     return bounds;
 }
 
@@ -217,8 +260,8 @@ void RenderPass::renderLayered(DisplayObject& node, QPainter& painter, const Mat
                                const ColorTransform& color, double opacity)
 {
     const int margin = filterMargin(node);
-    const QRect area =
-        toPixels(deviceBounds(node, device)).intersected(m_area.adjusted(-margin, -margin, margin, margin));
+    const QRect area = toPixels(deviceBounds(node, device, color, m_target))
+                           .intersected(m_area.adjusted(-margin, -margin, margin, margin));
     NodeRenderCache* cache = m_useCache ? &NodeRenderCache::of(node) : nullptr;
     if (area.isEmpty()) {
         if (cache) cache->layer.reset();

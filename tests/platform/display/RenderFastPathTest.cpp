@@ -1,0 +1,208 @@
+#include "DisplayFixtures.h"
+
+#include "platform/display/Bitmap.h"
+#include "platform/display/ColorMatrixFilter.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace qm {
+namespace {
+
+using testing::closeColour;
+using testing::drawn;
+
+// Every alpha across, a few colours down, so that each matrix meets every premultiplied rounding case.
+BitmapDataPtr everyAlpha()
+{
+    constexpr std::uint32_t colours[] = {0xFFFFFF, 0x000000, 0xFF8000, 0x1E90C8, 0x7F7F7F};
+    auto picture = std::make_shared<BitmapData>(256, 5, true, 0);
+    for (int y = 0; y < 5; ++y) {
+        for (std::uint32_t a = 0; a < 256; ++a) picture->setPixel32(static_cast<int>(a), y, a << 24 | colours[y]);
+    }
+    return picture;
+}
+
+// The picture as the filter gives it, worked out one pixel at a time from the matrix.
+BitmapDataPtr filteredByHand(const BitmapData& picture, const ColorMatrixFilter& filter)
+{
+    auto result = std::make_shared<BitmapData>(picture.width(), picture.height(), true, 0);
+    for (int y = 0; y < picture.height(); ++y) {
+        for (int x = 0; x < picture.width(); ++x) result->setPixel32(x, y, filter.apply(picture.getPixel32(x, y)));
+    }
+    return result;
+}
+
+// Every pixel of `actual` against `expected` moved by (dx, dy), each channel within `tolerance`.
+void expectSamePixels(const BitmapData& actual, const BitmapData& expected, int dx = 0, int dy = 0, int tolerance = 0)
+{
+    int differing = 0;
+    for (int y = 0; y < actual.height(); ++y) {
+        for (int x = 0; x < actual.width(); ++x) {
+            if (!closeColour(actual.getPixel32(x, y), expected.getPixel32(x + dx, y + dy), tolerance)) ++differing;
+        }
+    }
+    EXPECT_EQ(differing, 0);
+}
+
+ColorMatrixFilter::Values alphaFirming()
+{
+    ColorMatrixFilter::Values m = ColorMatrixFilter::identity();
+    m[18] = 1.5;
+    m[19] = -40;
+    return m;
+}
+
+struct MatrixCase {
+    std::string name;
+    ColorMatrixFilter::Values matrix;
+};
+
+class ColorMatrixPixels : public ::testing::TestWithParam<MatrixCase> {};
+
+TEST_P(ColorMatrixPixels, LayerGetsTheMatrixOfEveryPixel)
+{
+    const auto picture = everyAlpha();
+    Sprite root;
+    auto layer = std::make_shared<Bitmap>(picture);
+    const auto filter = std::make_shared<ColorMatrixFilter>(GetParam().matrix);
+    layer->setFilters({filter});
+    root.addChild(layer);
+    expectSamePixels(*drawn(root, 256, 5), *filteredByHand(*picture, *filter));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Matrices, ColorMatrixPixels,
+    ::testing::Values(MatrixCase{"alphaOnly", alphaFirming()},
+                      MatrixCase{"eachChannelOnItsOwn", {0.5, 0, 0, 0, 20, 0, 1.2, 0, 0, -10, 0, 0, 0.9, 0, 5, 0, 0, 0, 0.8, 3}},
+                      MatrixCase{"channelsMixed", {0.3, 0.6, 0.1, 0, 0, 0.3, 0.6, 0.1, 0, 0, 0, 0, 1, 0.2, 0, 0, 0, 0, 1, 0}},
+                      MatrixCase{"clearBecomesVisible", {1, 0, 0, 0, 0, 0, 1, 0, 0, 0, 0, 0, 1, 0, 0, 0, 0, 0, 1, 60}}),
+    [](const auto& param) { return param.param.name; });
+
+// A small picture in the middle of a large clear canvas, as the character pictures are.
+BitmapDataPtr blobOnClearCanvas()
+{
+    auto picture = std::make_shared<BitmapData>(200, 160, true, 0);
+    picture->fillRect({70, 50, 40, 30}, 0xFF3060C0);
+    picture->fillRect({80, 60, 30, 10}, 0x80FFFF00);
+    picture->setPixel32(71, 50, 0x10FF0000);
+    return picture;
+}
+
+// Smoothed drawings are compared within a small tolerance: where a span of the drawing starts moves the
+// smoothing's rounding by a step, which un-premultiplying magnifies at low alpha.
+struct PlacementCase {
+    std::string name;
+    Matrix matrix;
+    bool smoothing;
+    int tolerance = 0;
+};
+
+class FilteredPicturePlacement : public ::testing::TestWithParam<PlacementCase> {};
+
+// Only the visible part of the picture goes through the layer; the drawing is that of the whole picture
+// filtered pixel by pixel.
+TEST_P(FilteredPicturePlacement, DrawsLikeTheWholePictureFiltered)
+{
+    const auto picture = blobOnClearCanvas();
+    const auto filter = std::make_shared<ColorMatrixFilter>(alphaFirming());
+    Sprite filteredRoot;
+    auto filtered = std::make_shared<Bitmap>(picture, Bitmap::PixelSnapping::AUTO, GetParam().smoothing);
+    filtered->setFilters({filter});
+    filteredRoot.addChild(filtered);
+    Sprite plainRoot;
+    plainRoot.addChild(std::make_shared<Bitmap>(picture, Bitmap::PixelSnapping::AUTO, GetParam().smoothing));
+    const auto actual = drawn(filteredRoot, 120, 90, GetParam().matrix);
+    const auto plain = drawn(plainRoot, 120, 90, GetParam().matrix);
+    expectSamePixels(*actual, *filteredByHand(*plain, *filter), 0, 0, GetParam().tolerance);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Placements, FilteredPicturePlacement,
+    ::testing::Values(PlacementCase{"inside", Matrix::translation(-40, -20), false},
+                      PlacementCase{"partlyOutsideTopLeft", Matrix::translation(-85, -62), false},
+                      PlacementCase{"partlyOutsideBottomRight", Matrix::translation(20, 40), false},
+                      PlacementCase{"scaledSmooth", Matrix::scaling(0.4, 0.4), true, 4},
+                      PlacementCase{"scaledSmoothPartlyOutside", Matrix::translation(-40.3, -30.6) * Matrix::scaling(1.7, 1.7), true, 4}),
+    [](const auto& param) { return param.param.name; });
+
+TEST(FilteredPicturePlacement, PartOutsideTheTargetMatchesTheSameDrawingInALargerOne)
+{
+    const auto picture = blobOnClearCanvas();
+    Sprite root;
+    auto layer = std::make_shared<Bitmap>(picture, Bitmap::PixelSnapping::AUTO, true);
+    layer->setFilters({std::make_shared<ColorMatrixFilter>(alphaFirming())});
+    layer->setScale(1.5);
+    root.addChild(layer);
+    const auto cut = drawn(root, 60, 50, Matrix::translation(-130, -90));
+    const auto whole = drawn(root, 300, 240);
+    expectSamePixels(*cut, *whole, 130, 90);
+}
+
+TEST(FilteredPicturePlacement, ClearPictureDrawsNothing)
+{
+    Sprite root;
+    auto layer = std::make_shared<Bitmap>(std::make_shared<BitmapData>(50, 50, true, 0));
+    layer->setFilters({std::make_shared<ColorMatrixFilter>(alphaFirming())});
+    root.addChild(layer);
+    const auto target = std::make_shared<BitmapData>(50, 50, true, 0xFF00FF00);
+    target->draw(root);
+    EXPECT_EQ(target->visibleBounds(), target->rect());
+    EXPECT_EQ(target->getPixel32(25, 25), 0xFF00FF00u);
+}
+
+TEST(FilteredPicturePlacement, ChangedPicturePixelsAreDrawn)
+{
+    const auto picture = blobOnClearCanvas();
+    Sprite root;
+    auto layer = std::make_shared<Bitmap>(picture);
+    layer->setFilters({std::make_shared<ColorMatrixFilter>(alphaFirming())});
+    root.addChild(layer);
+    EXPECT_EQ(drawn(root, 200, 160)->getPixel32(5, 5), 0u);
+    picture->setPixel32(5, 5, 0xFF112233);
+    EXPECT_EQ(drawn(root, 200, 160)->getPixel32(5, 5), 0xFF112233u);
+}
+
+TEST(BitmapDataVisibleBounds, HoldsEveryPixelThatIsNotClear)
+{
+    BitmapData data(20, 10, true, 0);
+    EXPECT_TRUE(data.visibleBounds().isEmpty());
+    data.setPixel32(3, 7, 0x01000000);
+    EXPECT_EQ(data.visibleBounds(), (Rectangle{3, 7, 1, 1}));
+    data.setPixel32(15, 2, 0xFFFFFFFF);
+    EXPECT_EQ(data.visibleBounds(), (Rectangle{3, 2, 13, 6}));
+    data.fillRect(data.rect(), 0);
+    EXPECT_TRUE(data.visibleBounds().isEmpty());
+    EXPECT_EQ(BitmapData(4, 3, false, 0).visibleBounds(), (Rectangle{0, 0, 4, 3}));
+}
+
+// Decodes to the same pixels as encoded, for every alpha and for opaque pictures; big enough for several
+// rows of output.
+TEST(BitmapDataPng, DecodesToTheSamePixels)
+{
+    BitmapData noise(300, 200, false);
+    noise.perlinNoise(7, 5, 3, 11, false, false, false);
+    BitmapData alphas(256, 64, true, 0);
+    for (int y = 0; y < 64; ++y) {
+        for (int x = 0; x < 256; ++x) alphas.setPixel32(x, y, static_cast<std::uint32_t>(x) << 24 | noise.getPixel(x, y));
+    }
+    for (const BitmapData* picture : {&noise, &alphas}) {
+        const auto bytes = picture->encodePng();
+        EXPECT_EQ(bytes, picture->encodePng());
+        const auto back = BitmapData::fromEncoded(bytes);
+        ASSERT_NE(back, nullptr);
+        ASSERT_EQ(back->width(), picture->width());
+        ASSERT_EQ(back->height(), picture->height());
+        EXPECT_EQ(back->transparent(), picture->transparent());
+        expectSamePixels(*back, *picture);
+    }
+}
+
+TEST(BitmapDataPng, EmptyBitmapGivesNoBytes)
+{
+    EXPECT_TRUE(BitmapData(0, 0).encodePng().empty());
+}
+
+}  // namespace
+}  // namespace qm
