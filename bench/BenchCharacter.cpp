@@ -1,10 +1,9 @@
 #include "character/CharacterBuilder.h"
-#include "character/CharacterWardrobe.h"
 #include "character/CharacterXml.h"
-#include "core/AssetManager.h"
 #include "core/Model.h"
-#include "platform/net/UrlLoader.h"
 #include "platform/time/Clock.h"
+#include "support/ShippedWardrobe.h"
+#include "support/StageHarnessResets.h"
 
 #include <benchmark/benchmark.h>
 #include <pugixml.hpp>
@@ -18,13 +17,6 @@
 namespace qm {
 namespace {
 
-std::shared_ptr<pugi::xml_document> readData(const char* relative)
-{
-    auto document = std::make_shared<pugi::xml_document>();
-    document->load_file((std::string(QM_DATA_DIR) + "/" + relative).c_str());
-    return document;
-}
-
 // The shipped catalogue with its wardrobe, and one fully dressed character of body type 0 whose pictures have
 // all arrived from the install directory.
 struct DressedCharacter {
@@ -33,17 +25,8 @@ struct DressedCharacter {
 
     DressedCharacter()
     {
-        UrlLoader::setResourceRoot(QM_DATA_DIR);
-        Model::instance().setEnvironment(Model::FLAG_SHIP);
-        AssetManager& catalogue = AssetManager::instance();
-        catalogue.setEnvironment(Model::FLAG_SHIP);
-        catalogue.setBaseUrl("images/");
-        catalogue.setSiteDataXML(*readData("xml/site_data.xml"));
-        catalogue.setCharacterAssetXML(readData("xml/character_data.xml"));
-        catalogue.configCategoryData();
-        Clock::instance().advanceFrames(catalogue.parseStepsTotal());
-        CharacterWardrobe::makeAll();
-
+        StageHarnessResets::runAll();
+        ShippedWardrobe::load(Model::FLAG_SHIP, "images/");
         const std::vector<std::tuple<const char*, const char*, int>> outfit = {
             {"bodies", "bodies", 0},          {"underwear", "underwear", 0},
             {"skin", "skin", 1},              {"expression", "expression", 0},

@@ -1,11 +1,11 @@
 #include "character/CharacterBuilder.h"
-#include "character/CharacterWardrobe.h"
 #include "core/AssetManager.h"
-#include "core/ConfigReader.h"
 #include "core/Model.h"
 #include "platform/display/BitmapData.h"
 #include "platform/net/UrlLoader.h"
 #include "platform/time/Clock.h"
+#include "support/ShippedWardrobe.h"
+#include "support/StageHarnessResets.h"
 
 #include <benchmark/benchmark.h>
 #include <pugixml.hpp>
@@ -20,36 +20,12 @@ namespace {
 constexpr int PICTURE_SIDE = 512;
 constexpr int MAX_LOAD_FRAMES = 2000;
 
-std::shared_ptr<const pugi::xml_document> shippedXml(const char* name)
-{
-    auto document = std::make_shared<pugi::xml_document>();
-    const std::string path = std::string(QM_DATA_DIR) + "/xml/" + name;
-    return document->load_file(path.c_str()) ? document : nullptr;
-}
-
 // The shipped catalogue on the web with every picture of every item already there, as after a while of use.
 bool prepareWardrobe()
 {
-    const auto config = shippedXml("app_config.xml");
-    const auto siteData = shippedXml("site_data.xml");
-    const auto characterData = shippedXml("character_data.xml");
-    if (!config || !siteData || !characterData) return false;
-    Clock::reset();
-    UrlLoader::reset();
-    AssetManager::reset();
-    Model::reset();
-    UrlLoader::setResourceRoot(QM_DATA_DIR);
-    Model::instance().setEnvironment(Model::FLAG_SHIP);
-    const ConfigReader reader(config, Model::FLAG_SHIP);
+    StageHarnessResets::runAll();
+    if (!ShippedWardrobe::load(Model::FLAG_SHIP)) return false;
     AssetManager& catalogue = AssetManager::instance();
-    catalogue.setEnvironment(Model::FLAG_SHIP);
-    catalogue.setBaseUrl(reader.text("imageBasePath/<env>"));
-    catalogue.setAppConfig(reader);
-    catalogue.setSiteDataXML(*siteData);
-    catalogue.setCharacterAssetXML(characterData);
-    catalogue.configCategoryData();
-    Clock::instance().advanceFrames(catalogue.parseStepsTotal());
-    CharacterWardrobe::makeAll();
     for (const auto& item : catalogue.characterItems()) item->loadAssets();
     for (int frame = 0; frame < MAX_LOAD_FRAMES && UrlLoader::activeLoadCount() > 0; ++frame)
         Clock::instance().advanceFrames(1);

@@ -1,13 +1,11 @@
 #include "character/CharacterBuilder.h"
-#include "character/CharacterWardrobe.h"
 #include "character/CharacterXml.h"
 #include "core/AssetManager.h"
 #include "core/Model.h"
-#include "platform/net/UrlLoader.h"
+#include "support/ShippedWardrobe.h"
 #include "support/StageHarness.h"
 
 #include <gtest/gtest.h>
-#include <pugixml.hpp>
 
 #include <algorithm>
 #include <fstream>
@@ -28,29 +26,12 @@ struct Wear {
     int index;
 };
 
-std::shared_ptr<pugi::xml_document> readData(const std::string& relative)
-{
-    auto document = std::make_shared<pugi::xml_document>();
-    const auto path = std::string(QM_DATA_DIR) + "/" + relative;
-    EXPECT_TRUE(document->load_file(path.c_str())) << path;
-    return document;
-}
-
 // The shipped catalogue with its wardrobe, the compositor on the stage, and pictures from the install directory.
 class ShippedCharacterTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        UrlLoader::setResourceRoot(QM_DATA_DIR);
-        Model::instance().setEnvironment(Model::FLAG_SHIP);
-        AssetManager& catalogue = AssetManager::instance();
-        catalogue.setEnvironment(Model::FLAG_SHIP);
-        catalogue.setBaseUrl("images/");
-        catalogue.setSiteDataXML(*readData("xml/site_data.xml"));
-        catalogue.setCharacterAssetXML(readData("xml/character_data.xml"));
-        catalogue.configCategoryData();
-        m_harness.advanceFrames(catalogue.parseStepsTotal());
-        CharacterWardrobe::makeAll();
+        ASSERT_TRUE(ShippedWardrobe::load(Model::FLAG_SHIP, "images/"));
         m_harness.stage().addChild(m_builder);
     }
 
