@@ -1,8 +1,7 @@
 #include "core/LayoutRecord.h"
 
 #include "core/XmlValue.h"
-
-#include <cmath>
+#include "core/util/PixelRound.h"
 
 namespace qm {
 
@@ -46,7 +45,7 @@ bool LayoutRecord::flag(std::string_view name) const
 
 int LayoutRecord::pixels(std::string_view name, double extent) const
 {
-    return static_cast<int>(std::floor(number(name) * extent + 0.5));
+    return static_cast<int>(roundHalfUp(number(name) * extent));
 }
 
 }  // namespace qm

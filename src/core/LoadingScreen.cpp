@@ -1,23 +1,13 @@
 #include "core/LoadingScreen.h"
 
+#include "core/util/PixelRound.h"
 #include "platform/display/Bitmap.h"
 #include "platform/media/ArtLibrary.h"
 #include "platform/net/UrlLoader.h"
 
 #include <algorithm>
-#include <cmath>
 
 namespace qm {
-
-namespace {
-
-// Halves round upward, negative values included.
-double rounded(double value)
-{
-    return std::floor(value + 0.5);
-}
-
-}  // namespace
 
 LoadingScreen::LoadingScreen(int stageWidth, int stageHeight) : m_clip(ArtLibrary::instance().create(SYMBOL))
 {
@@ -26,14 +16,14 @@ LoadingScreen::LoadingScreen(int stageWidth, int stageHeight) : m_clip(ArtLibrar
 
 void LoadingScreen::layOut(int stageWidth, int stageHeight)
 {
-    m_clip->setPosition(rounded(stageWidth / 2.0 - m_clip->width() / 2), 0);
+    m_clip->setPosition(roundHalfUp(stageWidth / 2.0 - m_clip->width() / 2), 0);
     // The title sits a quarter of its height above the centre; the notice ends at 13/16 of the height.
     if (const DisplayObjectPtr title = m_clip->getChildByName(TITLE_IMAGE)) {
         const double h = title->height();
-        title->setY(rounded(stageHeight / 2.0 - h / 2 - h / 4));
+        title->setY(roundHalfUp(stageHeight / 2.0 - h / 2 - h / 4));
     }
     if (const DisplayObjectPtr notice = m_clip->getChildByName(PLEASE_WAIT))
-        notice->setY(rounded(stageHeight * 0.8125 - notice->height()));
+        notice->setY(roundHalfUp(stageHeight * 0.8125 - notice->height()));
 }
 
 void LoadingScreen::showSponsor(const std::string& address)

@@ -1,5 +1,7 @@
 #include "core/ProgressCaption.h"
 
+#include "core/util/PixelRound.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -8,8 +10,7 @@ namespace qm {
 std::string ProgressCaption::text(const std::string& title, std::optional<double> fraction)
 {
     if (!fraction || std::isnan(*fraction)) return title;
-    // Halves round upward, as everywhere the program rounds.
-    const double percent = std::floor(100 * std::clamp(*fraction, 0.0, 1.0) + 0.5);
+    const double percent = roundHalfUp(100 * std::clamp(*fraction, 0.0, 1.0));
     return title + " " + std::to_string(static_cast<int>(percent)) + "%";
 }
 

@@ -5,7 +5,7 @@
 #include "platform/input/MouseEvent.h"
 #include "platform/media/ArtLibrary.h"
 #include "platform/tween/Tweener.h"
-#include "widgets/PixelRound.h"
+#include "core/util/PixelRound.h"
 #include "widgets/TextLook.h"
 
 #include <algorithm>
