@@ -9,15 +9,6 @@ namespace qm {
 
 namespace {
 
-// Query components are percent-encoded throughout: a "+" for a blank is form encoding, and servers do not
-// read it back as a blank in the query of a GET.
-std::string queryComponent(std::string_view text)
-{
-    std::string out;
-    for (const char c : FormEncoder::encodeComponent(text)) out += c == '+' ? std::string("%20") : std::string(1, c);
-    return out;
-}
-
 std::string serverBase(std::string server)
 {
     while (!server.empty() && server.back() == '/') server.pop_back();
@@ -60,7 +51,9 @@ std::string AnalyticsTracker::viewAddress() const
     std::string query;
     for (const auto& [name, value] : m_variables) {
         if (name == SERVER) continue;
-        query += (query.empty() ? "?" : "&") + queryComponent(name) + "=" + queryComponent(value);
+        // Not form encoding: servers do not read a "+" back as a blank in the query of a GET.
+        query += query.empty() ? "?" : "&";
+        query += FormEncoder::percentEncode(name) + "=" + FormEncoder::percentEncode(value);
     }
     return serverBase(variable(SERVER)) + TRACK_PATH + query;
 }

@@ -1,5 +1,7 @@
 #include "core/LoginId.h"
 
+#include "platform/net/FormEncoder.h"
+
 #include <algorithm>
 
 namespace qm {
@@ -23,19 +25,7 @@ bool LoginId::isValid(std::string_view id)
 
 std::string LoginId::pathSegment(std::string_view text)
 {
-    static constexpr char HEX[] = "0123456789ABCDEF";
-    std::string out;
-    for (const char c : text) {
-        const auto byte = static_cast<unsigned char>(c);
-        if (isLetterOrDigit(byte) || byte == '-' || byte == '.' || byte == '_' || byte == '~') {
-            out += c;
-        } else {
-            out += '%';
-            out += HEX[byte >> 4];
-            out += HEX[byte & 0x0F];
-        }
-    }
-    return out;
+    return FormEncoder::percentEncode(text);
 }
 
 }  // namespace qm

@@ -4,24 +4,32 @@ namespace qm {
 
 namespace {
 
-bool staysAsItIs(unsigned char byte)
+bool isLetterOrDigit(unsigned char byte)
 {
-    return (byte >= 'A' && byte <= 'Z') || (byte >= 'a' && byte <= 'z') || (byte >= '0' && byte <= '9') ||
-           byte == '*' || byte == '-' || byte == '.' || byte == '_';
+    return (byte >= 'A' && byte <= 'Z') || (byte >= 'a' && byte <= 'z') || (byte >= '0' && byte <= '9');
 }
 
-}  // namespace
+bool staysInForm(unsigned char byte)
+{
+    return isLetterOrDigit(byte) || byte == '*' || byte == '-' || byte == '.' || byte == '_';
+}
 
-std::string FormEncoder::encodeComponent(std::string_view text)
+bool isUnreserved(unsigned char byte)
+{
+    return isLetterOrDigit(byte) || byte == '-' || byte == '.' || byte == '_' || byte == '~';
+}
+
+template <class Stays>
+std::string escaped(std::string_view text, Stays stays, bool spaceAsPlus)
 {
     static constexpr char HEX[] = "0123456789ABCDEF";
     std::string out;
     out.reserve(text.size());
     for (const char c : text) {
         const auto byte = static_cast<unsigned char>(c);
-        if (staysAsItIs(byte)) {
+        if (stays(byte)) {
             out += c;
-        } else if (byte == ' ') {
+        } else if (byte == ' ' && spaceAsPlus) {
             out += '+';
         } else {
             out += '%';
@@ -30,6 +38,18 @@ std::string FormEncoder::encodeComponent(std::string_view text)
         }
     }
     return out;
+}
+
+}  // namespace
+
+std::string FormEncoder::encodeComponent(std::string_view text)
+{
+    return escaped(text, staysInForm, true);
+}
+
+std::string FormEncoder::percentEncode(std::string_view text)
+{
+    return escaped(text, isUnreserved, false);
 }
 
 std::string FormEncoder::encode(const UrlVariables& variables)

@@ -35,5 +35,28 @@ INSTANTIATE_TEST_SUITE_P(
         EncodingCase{"zeroByte", {{"k", std::string("a\0b", 3)}}, "k=a%00b"}),
     [](const auto& param) { return std::string(param.param.name); });
 
+struct PercentCase {
+    const char* name;
+    std::string text;
+    std::string expected;
+};
+
+class PercentEncodeTest : public ::testing::TestWithParam<PercentCase> {};
+
+TEST_P(PercentEncodeTest, KeepsOnlyTheUnreservedCharacters)
+{
+    EXPECT_EQ(FormEncoder::percentEncode(GetParam().text), GetParam().expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, PercentEncodeTest,
+    ::testing::Values(PercentCase{"unreservedKept", "AZaz09-._~", "AZaz09-._~"},
+                      PercentCase{"spaceIsEscaped", "Mrs Quill", "Mrs%20Quill"},
+                      PercentCase{"plusAndStar", "a+b*c", "a%2Bb%2Ac"},
+                      PercentCase{"pathAndQuery", "../x?y#z", "..%2Fx%3Fy%23z"},
+                      PercentCase{"utf8Bytes", "\xC3\xBC", "%C3%BC"},
+                      PercentCase{"empty", "", ""}),
+    [](const auto& param) { return std::string(param.param.name); });
+
 }  // namespace
 }  // namespace qm
