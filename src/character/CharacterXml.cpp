@@ -1,5 +1,6 @@
 #include "character/CharacterXml.h"
 
+#include "core/PictureAddresses.h"
 #include "core/XmlValue.h"
 
 #include <algorithm>
@@ -225,10 +226,7 @@ std::string CharacterXml::zText(double z)
 
 bool CharacterXml::isFileId(std::string_view text)
 {
-    const auto isLetterOrDigit = [](char c) {
-        return (c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
-    };
-    return text.size() == FILE_ID_LENGTH && std::all_of(text.begin(), text.end(), isLetterOrDigit);
+    return PictureAddresses::isPictureId(text);
 }
 
 std::string CharacterXml::xmlSafe(std::string_view text)

@@ -24,7 +24,6 @@ public:
     static constexpr const char* OBJECT = "object";
     static constexpr const char* ASSET = "asset";
     static constexpr std::string_view UNNAMED_LAYER = "null";
-    static constexpr std::size_t FILE_ID_LENGTH = 10;
     static constexpr std::string_view NAME_CHARACTERS_REMOVED = "\"><&%";
 
     // A new avatar: empty name, the body type, an `undo` with an empty category, no objects.
