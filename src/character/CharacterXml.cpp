@@ -16,14 +16,6 @@ namespace {
 constexpr int MAX_COLOR = 0xFFFFFF;
 constexpr int NO_COLOR = -1;
 
-std::string_view trimmed(std::string_view text)
-{
-    constexpr std::string_view blanks = " \t\r\n";
-    const auto first = text.find_first_not_of(blanks);
-    if (first == std::string_view::npos) return {};
-    return text.substr(first, text.find_last_not_of(blanks) - first + 1);
-}
-
 bool isXmlCharacter(std::uint32_t code)
 {
     return code == 0x9 || code == 0xA || code == 0xD || (code >= 0x20 && code <= 0xD7FF) ||
@@ -169,7 +161,7 @@ int CharacterXml::readBodyType(const pugi::xml_node& character)
 
 int CharacterXml::readColor(std::string_view text)
 {
-    text = trimmed(text);
+    text = XmlValue::trimmed(text);
     const bool negative = !text.empty() && text.front() == '-';
     if (negative) text.remove_prefix(1);
     if (text.size() > 2 && text[0] == '0' && (text[1] == 'x' || text[1] == 'X')) text.remove_prefix(2);

@@ -8,14 +8,6 @@ namespace qm {
 
 namespace {
 
-std::string_view trimmed(std::string_view text)
-{
-    constexpr std::string_view blanks = " \t\r\n";
-    const auto first = text.find_first_not_of(blanks);
-    if (first == std::string_view::npos) return {};
-    return text.substr(first, text.find_last_not_of(blanks) - first + 1);
-}
-
 // The whole text must be consumed: "12px" is not 12.
 template <class T>
 bool parseAll(std::string_view text, T& value, int base)
@@ -33,6 +25,14 @@ bool parseAll(std::string_view text, double& value)
 }
 
 }  // namespace
+
+std::string_view XmlValue::trimmed(std::string_view text)
+{
+    constexpr std::string_view blanks = " \t\r\n";
+    const auto first = text.find_first_not_of(blanks);
+    if (first == std::string_view::npos) return {};
+    return text.substr(first, text.find_last_not_of(blanks) - first + 1);
+}
 
 double XmlValue::toNumber(std::string_view text)
 {

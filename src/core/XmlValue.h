@@ -13,6 +13,8 @@ public:
     // Empty or not a number: 0. "0x"/"0X" and hexadecimal digits, else a decimal; surrounding blanks ignored.
     static double toNumber(std::string_view text);
     // toNumber with the fraction dropped (towards zero), held within the int range.
+    // Without the blanks, tabs and line breaks around it.
+    static std::string_view trimmed(std::string_view text);
     static int toInt(std::string_view text);
     // 0xRRGGBB; the empty text, or anything that is not a colour, gives 0 (no colour).
     static std::uint32_t toColor(std::string_view text);
