@@ -1,5 +1,5 @@
-#include "core/AssetManager.h"
-#include "core/ConfigReader.h"
+#include "core/catalogue/AssetManager.h"
+#include "core/startup/ConfigReader.h"
 #include "platform/time/Clock.h"
 
 #include <benchmark/benchmark.h>

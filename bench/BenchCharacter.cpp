@@ -1,6 +1,6 @@
 #include "character/CharacterBuilder.h"
 #include "character/CharacterXml.h"
-#include "core/Model.h"
+#include "core/model/Model.h"
 #include "platform/time/Clock.h"
 #include "support/ShippedWardrobe.h"
 #include "support/StageHarnessResets.h"

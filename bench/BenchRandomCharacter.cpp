@@ -1,6 +1,6 @@
 #include "character/CharacterBuilder.h"
-#include "core/AssetManager.h"
-#include "core/Model.h"
+#include "core/catalogue/AssetManager.h"
+#include "core/model/Model.h"
 #include "platform/display/BitmapData.h"
 #include "platform/net/UrlLoader.h"
 #include "platform/time/Clock.h"

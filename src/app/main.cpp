@@ -1,5 +1,5 @@
-#include "core/Model.h"
-#include "core/QuillmoorAvatar.h"
+#include "core/model/Model.h"
+#include "core/startup/QuillmoorAvatar.h"
 #include "platform/host/HostApplication.h"
 #include "platform/host/ModuleRegistry.h"
 #include "platform/host/StartOptions.h"

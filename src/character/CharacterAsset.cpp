@@ -1,9 +1,9 @@
 #include "character/CharacterAsset.h"
 
 #include "character/CharacterItem.h"
-#include "core/AssetManager.h"
-#include "core/LocalLoader.h"
-#include "core/Model.h"
+#include "core/catalogue/AssetManager.h"
+#include "core/device/LocalLoader.h"
+#include "core/model/Model.h"
 #include "platform/display/GlowFilter.h"
 #include "platform/net/UrlLoader.h"
 #include "platform/tween/ColorAdjustment.h"

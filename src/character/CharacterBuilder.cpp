@@ -3,9 +3,9 @@
 #include "character/CharacterDirectPlacement.h"
 #include "character/CharacterLayerPicker.h"
 #include "character/CharacterSnapshot.h"
-#include "core/Model.h"
-#include "core/AssetManager.h"
-#include "core/XmlValue.h"
+#include "core/model/Model.h"
+#include "core/catalogue/AssetManager.h"
+#include "core/util/XmlValue.h"
 #include "core/events/CarouselEvent.h"
 #include "platform/display/Stage.h"
 

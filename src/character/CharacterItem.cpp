@@ -1,7 +1,7 @@
 #include "character/CharacterItem.h"
 
-#include "core/AssetManager.h"
-#include "core/AssetRecord.h"
+#include "core/catalogue/AssetManager.h"
+#include "core/catalogue/AssetRecord.h"
 
 namespace qm {
 

@@ -1,6 +1,6 @@
 #include "character/CharacterSnapshot.h"
 
-#include "core/Model.h"
+#include "core/model/Model.h"
 #include "platform/display/DisplayObject.h"
 
 #include <algorithm>

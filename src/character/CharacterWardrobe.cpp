@@ -1,6 +1,6 @@
 #include "character/CharacterWardrobe.h"
 
-#include "core/AssetManager.h"
+#include "core/catalogue/AssetManager.h"
 
 #include <map>
 

@@ -1,7 +1,7 @@
 #include "character/CharacterXml.h"
 
-#include "core/PictureAddresses.h"
-#include "core/XmlValue.h"
+#include "core/catalogue/PictureAddresses.h"
+#include "core/util/XmlValue.h"
 
 #include <algorithm>
 #include <array>

@@ -2,7 +2,7 @@
 
 #include "character/CharacterBuilder.h"
 #include "character/CharacterItem.h"
-#include "core/AssetManager.h"
+#include "core/catalogue/AssetManager.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/CharacterItemRegistry.h"
+#include "core/catalogue/CharacterItemRegistry.h"
 
 #include <cstdint>
 #include <functional>

@@ -1,6 +1,6 @@
 #include "widgets/BasicBtn.h"
 
-#include "core/Model.h"
+#include "core/model/Model.h"
 #include "core/util/Constants.h"
 #include "platform/input/MouseEvent.h"
 #include "platform/media/ArtLibrary.h"

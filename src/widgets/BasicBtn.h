@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/SizeObject.h"
+#include "core/util/SizeObject.h"
 #include "platform/display/Bitmap.h"
 #include "platform/display/Sprite.h"
 #include "platform/media/ArtSymbol.h"

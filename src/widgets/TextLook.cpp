@@ -1,6 +1,6 @@
 #include "widgets/TextLook.h"
 
-#include "core/FontBank.h"
+#include "core/device/FontBank.h"
 #include "core/util/TextFieldUtils.h"
 
 namespace qm {

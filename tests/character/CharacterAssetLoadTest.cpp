@@ -1,8 +1,8 @@
 #include "LayerFixture.h"
 
-#include "core/AssetManager.h"
-#include "core/LocalLoader.h"
-#include "core/Model.h"
+#include "core/catalogue/AssetManager.h"
+#include "core/device/LocalLoader.h"
+#include "core/model/Model.h"
 #include "platform/net/UrlLoader.h"
 
 #include <gtest/gtest.h>

@@ -2,7 +2,7 @@
 #include "FixtureCatalogue.h"
 
 #include "character/CharacterXml.h"
-#include "core/AssetManager.h"
+#include "core/catalogue/AssetManager.h"
 #include "core/events/CarouselEvent.h"
 #include "platform/display/ColorMatrixFilter.h"
 #include "platform/tween/ColorAdjustment.h"

@@ -3,8 +3,8 @@
 #include "FixtureCatalogue.h"
 #include "character/CharacterWardrobe.h"
 #include "character/CharacterXml.h"
-#include "core/AssetManager.h"
-#include "core/Model.h"
+#include "core/catalogue/AssetManager.h"
+#include "core/model/Model.h"
 #include "platform/time/Clock.h"
 
 #include <algorithm>

@@ -1,6 +1,6 @@
 #include "LayerFixture.h"
 
-#include "core/Model.h"
+#include "core/model/Model.h"
 
 namespace qm {
 

@@ -1,7 +1,7 @@
 #include "character/CharacterBuilder.h"
 #include "character/CharacterXml.h"
-#include "core/AssetManager.h"
-#include "core/Model.h"
+#include "core/catalogue/AssetManager.h"
+#include "core/model/Model.h"
 #include "support/ShippedWardrobe.h"
 #include "support/StageHarness.h"
 

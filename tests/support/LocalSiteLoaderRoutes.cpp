@@ -1,6 +1,6 @@
 #include "support/LocalSiteLoaderRoutes.h"
 
-#include "support/LocalSite.h"
+#include "site/LocalSite.h"
 
 #include <QBuffer>
 #include <QImage>

@@ -1,10 +1,10 @@
 #include "support/ShippedWardrobe.h"
 
 #include "character/CharacterWardrobe.h"
-#include "core/AssetManager.h"
-#include "core/ConfigReader.h"
-#include "core/LocalLoader.h"
-#include "core/Model.h"
+#include "core/catalogue/AssetManager.h"
+#include "core/startup/ConfigReader.h"
+#include "core/device/LocalLoader.h"
+#include "core/model/Model.h"
 #include "platform/net/UrlLoader.h"
 #include "platform/time/Clock.h"
 

@@ -1,4 +1,4 @@
-#include "core/ConfigReader.h"
+#include "core/startup/ConfigReader.h"
 #include "widgets/BasicBtn.h"
 #include "widgets/WidgetFixture.h"
 

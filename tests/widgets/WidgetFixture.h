@@ -1,7 +1,7 @@
 #pragma once
 
-#include "core/FontBank.h"
-#include "core/Model.h"
+#include "core/device/FontBank.h"
+#include "core/model/Model.h"
 #include "platform/media/ArtLibrary.h"
 #include "platform/media/SoundBank.h"
 #include "platform/text/FontRegistry.h"

@@ -1,4 +1,4 @@
-#include "core/ConfigReader.h"
+#include "core/startup/ConfigReader.h"
 #include "platform/display/BitmapData.h"
 #include "platform/display/Shape.h"
 #include "widgets/BasicBtn.h"

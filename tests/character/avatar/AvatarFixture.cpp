@@ -1,8 +1,8 @@
 #include "AvatarFixture.h"
 
 #include "character/CharacterXml.h"
-#include "core/AssetManager.h"
-#include "core/Model.h"
+#include "core/catalogue/AssetManager.h"
+#include "core/model/Model.h"
 #include "core/events/CategoryEvent.h"
 #include "core/events/CharacterEvent.h"
 #include "core/events/SaveShareEvent.h"

@@ -1,7 +1,7 @@
 #include "AvatarFixture.h"
 
 #include "character/CharacterPictureWait.h"
-#include "core/Model.h"
+#include "core/model/Model.h"
 
 namespace qm {
 namespace {

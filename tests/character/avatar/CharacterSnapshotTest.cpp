@@ -1,6 +1,6 @@
 #include "AvatarFixture.h"
 
-#include "core/Model.h"
+#include "core/model/Model.h"
 #include "core/events/SaveShareEvent.h"
 
 #include <optional>

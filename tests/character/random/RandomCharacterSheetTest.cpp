@@ -1,6 +1,6 @@
 #include "character/Character.h"
 #include "character/CharacterBuilder.h"
-#include "core/Model.h"
+#include "core/model/Model.h"
 #include "platform/display/BitmapData.h"
 #include "support/ShippedWardrobe.h"
 #include "support/StageHarness.h"

@@ -1,6 +1,6 @@
 #include "core/catalogue/CatalogueFixture.h"
 
-#include "core/XmlValue.h"
+#include "core/util/XmlValue.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "core/AssetManager.h"
-#include "core/AssetManagerDocument.h"
+#include "core/catalogue/AssetManager.h"
+#include "core/catalogue/AssetManagerDocument.h"
 
 #include <gtest/gtest.h>
 #include <pugixml.hpp>

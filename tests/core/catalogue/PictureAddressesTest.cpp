@@ -1,6 +1,6 @@
 #include "core/catalogue/CatalogueFixture.h"
 
-#include "core/PictureAddresses.h"
+#include "core/catalogue/PictureAddresses.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 #include "core/device/DeviceFixture.h"
 
-#include "core/AssetBundle.h"
+#include "core/device/AssetBundle.h"
 #include "platform/display/Bitmap.h"
 
 #include <gtest/gtest.h>

@@ -1,6 +1,6 @@
 #include "core/device/DeviceFixture.h"
 
-#include "core/FontBank.h"
+#include "core/device/FontBank.h"
 #include "platform/net/UrlLoader.h"
 #include "platform/text/FontRegistry.h"
 

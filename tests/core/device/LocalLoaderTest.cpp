@@ -1,7 +1,7 @@
 #include "core/device/DeviceFixture.h"
 
-#include "core/AssetBundle.h"
-#include "core/LocalLoader.h"
+#include "core/device/AssetBundle.h"
+#include "core/device/LocalLoader.h"
 #include "platform/display/Bitmap.h"
 #include "platform/net/UrlLoader.h"
 

@@ -1,5 +1,5 @@
-#include "core/MobileData.h"
-#include "core/SavedList.h"
+#include "core/device/MobileData.h"
+#include "core/gallery/SavedList.h"
 #include "support/StageHarnessResets.h"
 
 #include <gtest/gtest.h>

@@ -1,6 +1,6 @@
 #include "ModelFixture.h"
 
-#include "core/Binding.h"
+#include "core/model/Binding.h"
 #include "core/util/PropertyRecord.h"
 
 #include <memory>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/BindableModel.h"
+#include "core/model/BindableModel.h"
 #include "core/events/ModelChangeEvent.h"
 #include "platform/time/Clock.h"
 

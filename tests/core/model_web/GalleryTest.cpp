@@ -1,13 +1,13 @@
 #include "ModelWebFixtures.h"
 
-#include "core/LoginDialog.h"
-#include "core/Model.h"
-#include "core/SavedList.h"
+#include "core/model/LoginDialog.h"
+#include "core/model/Model.h"
+#include "core/gallery/SavedList.h"
 #include "core/net/SendData.h"
 #include "support/EventLoopWait.h"
-#include "support/LocalSite.h"
-#include "support/SiteAccountRoutes.h"
-#include "support/SiteGalleryRoutes.h"
+#include "site/LocalSite.h"
+#include "site/SiteAccountRoutes.h"
+#include "site/SiteGalleryRoutes.h"
 #include "support/StageHarnessResets.h"
 
 #include <gtest/gtest.h>

@@ -1,13 +1,13 @@
 #include "StartupFixture.h"
 
-#include "core/Model.h"
-#include "core/SignInCheck.h"
+#include "core/model/Model.h"
+#include "core/startup/SignInCheck.h"
 #include "core/net/SendData.h"
 #include "platform/time/Clock.h"
 #include "support/EventLoopWait.h"
-#include "support/LocalSite.h"
-#include "support/LocalSiteFileRoute.h"
-#include "support/SiteAccountRoutes.h"
+#include "site/LocalSite.h"
+#include "site/LocalSiteFileRoute.h"
+#include "site/SiteAccountRoutes.h"
 
 #include <gtest/gtest.h>
 

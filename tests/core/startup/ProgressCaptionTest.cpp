@@ -1,4 +1,4 @@
-#include "core/ProgressCaption.h"
+#include "core/startup/ProgressCaption.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,8 @@
 #include "StartupFixture.h"
 
-#include "core/AssetManager.h"
-#include "core/Model.h"
-#include "core/SignInCheck.h"
+#include "core/catalogue/AssetManager.h"
+#include "core/model/Model.h"
+#include "core/startup/SignInCheck.h"
 #include "platform/time/Clock.h"
 
 #include <gtest/gtest.h>

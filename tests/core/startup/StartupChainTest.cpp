@@ -1,9 +1,9 @@
 #include "StartupFixture.h"
 
-#include "core/AssetManager.h"
-#include "core/FontBank.h"
-#include "core/LocalLoader.h"
-#include "core/Model.h"
+#include "core/catalogue/AssetManager.h"
+#include "core/device/FontBank.h"
+#include "core/device/LocalLoader.h"
+#include "core/model/Model.h"
 #include "core/events/CategoryEvent.h"
 #include "core/events/CharacterEvent.h"
 #include "platform/display/Bitmap.h"

@@ -1,6 +1,6 @@
 #include "StartupFixture.h"
 
-#include "core/Model.h"
+#include "core/model/Model.h"
 #include "platform/display/Sprite.h"
 #include "platform/host/StartOptions.h"
 #include "platform/media/ArtLibrary.h"

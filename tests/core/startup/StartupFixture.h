@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/QuillmoorAvatar.h"
+#include "core/startup/QuillmoorAvatar.h"
 #include "platform/net/FakeTransport.h"
 #include "support/StageHarness.h"
 

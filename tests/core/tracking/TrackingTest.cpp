@@ -1,8 +1,8 @@
-#include "core/Model.h"
-#include "core/Tracking.h"
+#include "core/model/Model.h"
+#include "core/tracking/Tracking.h"
 #include "support/EventLoopWait.h"
-#include "support/LocalSite.h"
-#include "support/SiteAnalyticsRoutes.h"
+#include "site/LocalSite.h"
+#include "site/SiteAnalyticsRoutes.h"
 #include "support/StageHarnessResets.h"
 
 #include <gtest/gtest.h>

@@ -3,8 +3,8 @@
 #include "platform/net/UrlLoader.h"
 #include "platform/time/Clock.h"
 #include "support/EventLoopWait.h"
-#include "support/LocalSite.h"
-#include "support/LocalSiteFileRoute.h"
+#include "site/LocalSite.h"
+#include "site/LocalSiteFileRoute.h"
 
 #include <gtest/gtest.h>
 

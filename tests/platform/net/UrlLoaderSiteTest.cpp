@@ -3,8 +3,9 @@
 #include "platform/net/UrlLoader.h"
 #include "platform/time/Clock.h"
 #include "support/EventLoopWait.h"
-#include "support/LocalSite.h"
+#include "site/LocalSite.h"
 #include "support/LocalSiteLoaderRoutes.h"
+#include "support/LocalSiteTlsIdentity.h"
 
 #include <gtest/gtest.h>
 
@@ -130,7 +131,7 @@ TEST_F(UrlLoaderSiteTest, ARefusedConnectionIsAnIoError)
 TEST_F(UrlLoaderSiteTest, AnUntrustedCertificateIsASecurityError)
 {
     LocalSite secure;
-    ASSERT_TRUE(secure.startTls());
+    ASSERT_TRUE(secure.startTls(LocalSiteTlsIdentity::certificatePem(), LocalSiteTlsIdentity::privateKeyPem()));
     LocalSiteLoaderRoutes::install(secure);
     m_outcome.loadText(m_owner, UrlRequest::get(secure.url("/text")));
     waitFor(m_outcome);

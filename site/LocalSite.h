@@ -1,0 +1,44 @@
+#pragma once
+
+#include "site/LocalSiteFunctionRoute.h"
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace qm {
+
+// A small HTTP server on 127.0.0.1 that plays the show's web site for tests and for running the program
+// locally. It answers only while the Qt event loop runs (tests: EventLoopWait). Every connection is closed
+// after its reply.
+class LocalSite {
+public:
+    LocalSite();
+    ~LocalSite();
+    LocalSite(const LocalSite&) = delete;
+    LocalSite& operator=(const LocalSite&) = delete;
+
+    // Listens on 127.0.0.1 at `port`, 0 for a free port the system picks. False when it cannot listen.
+    bool start(std::uint16_t port = 0);
+    // The same over TLS with the given identity (PEM; the key is an EC key).
+    bool startTls(std::string_view certificatePem, std::string_view privateKeyPem, std::uint16_t port = 0);
+    std::uint16_t port() const;
+    // "http://127.0.0.1:<port>" (https after startTls) followed by `path`.
+    std::string url(std::string_view path) const;
+
+    // `path` is matched exactly; a path ending in "/" also takes every path below it that no longer route
+    // takes. A route added again for the same path replaces the earlier one. Unrouted paths get a 404.
+    void addRoute(std::string path, std::shared_ptr<LocalSiteRoute> route);
+    void addRoute(std::string path, LocalSiteFunctionRoute::Handler handler);
+
+    // Every request received so far, in order.
+    const std::vector<LocalSiteRequest>& requests() const;
+
+private:
+    class Server;
+    std::unique_ptr<Server> m_server;
+};
+
+}  // namespace qm

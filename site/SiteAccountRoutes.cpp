@@ -1,0 +1,80 @@
+#include "site/SiteAccountRoutes.h"
+
+#include "site/LocalSite.h"
+
+#include <pugixml.hpp>
+
+#include <algorithm>
+#include <random>
+#include <sstream>
+
+namespace qm {
+
+namespace {
+
+std::string sessionToken()
+{
+    static constexpr char HEX[] = "0123456789abcdef";
+    std::random_device source;
+    std::uniform_int_distribution<int> digit(0, 15);
+    std::string token;
+    for (int i = 0; i < 32; ++i) token += HEX[digit(source)];
+    return token;
+}
+
+// `<response><error>why</error></response>`, or with an empty `error` and the user when signed in.
+LocalSiteReply answer(const std::string& error, const std::string& loginId = {})
+{
+    pugi::xml_document document;
+    pugi::xml_node response = document.append_child("response");
+    pugi::xml_node errorNode = response.append_child("error");
+    if (!error.empty()) errorNode.text().set(error.c_str());
+    if (!loginId.empty()) response.append_child("user").append_attribute("id").set_value(loginId.c_str());
+    std::ostringstream text;
+    document.save(text, "", pugi::format_raw | pugi::format_no_declaration);
+    LocalSiteReply reply = LocalSiteReply::text(text.str());
+    reply.contentType = "text/xml; charset=utf-8";
+    return reply;
+}
+
+}  // namespace
+
+SiteAccountRoutes::SiteAccountRoutes(std::vector<Account> accounts) : m_accounts(std::move(accounts)) {}
+
+std::shared_ptr<SiteAccountRoutes> SiteAccountRoutes::install(LocalSite& site, std::vector<Account> accounts)
+{
+    auto routes = std::make_shared<SiteAccountRoutes>(std::move(accounts));
+    site.addRoute(PATH, routes);
+    return routes;
+}
+
+LocalSiteReply SiteAccountRoutes::handle(const LocalSiteRequest& request)
+{
+    if (request.method == "POST") return signIn(request);
+    if (request.method != "GET") return LocalSiteReply::text("method not allowed", 405);
+    const std::string id = signedInId(request);
+    return id.empty() ? answer("not signed in") : answer({}, id);
+}
+
+std::string SiteAccountRoutes::signedInId(const LocalSiteRequest& request) const
+{
+    const auto session = m_sessions.find(request.cookie(SESSION_COOKIE));
+    return session == m_sessions.end() ? std::string() : session->second;
+}
+
+LocalSiteReply SiteAccountRoutes::signIn(const LocalSiteRequest& request)
+{
+    const std::string user = request.formValue("usr");
+    const std::string password = request.formValue("pswd");
+    const auto account = std::find_if(m_accounts.begin(), m_accounts.end(), [&](const Account& known) {
+        return !known.password.empty() && known.user == user && known.password == password;
+    });
+    if (account == m_accounts.end()) return answer("wrong user name or password");
+    const std::string token = sessionToken();
+    m_sessions[token] = account->loginId;
+    LocalSiteReply reply = answer({}, account->loginId);
+    reply.headers.emplace_back("Set-Cookie", SESSION_COOKIE + "=" + token + "; Path=/; HttpOnly; SameSite=Strict");
+    return reply;
+}
+
+}  // namespace qm

@@ -1,0 +1,30 @@
+#pragma once
+
+#include "core/catalogue/CatalogueObject.h"
+
+#include <pugixml.hpp>
+
+#include <map>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace qm {
+
+// One body type of the character data that has a body and an underwear: for each body part name, the
+// usable objects of the first `bodyPart` of that name.
+struct CatalogueBodyType {
+    static inline const std::string BODIES = "bodies";
+    static inline const std::string UNDERWEAR = "underwear";
+
+    pugi::xml_node node;
+    std::map<std::string, std::vector<CatalogueObject>, std::less<>> parts;
+
+    // The objects of the body part; nullptr when the body type has no such part or it holds no usable object.
+    const std::vector<CatalogueObject>* part(std::string_view name) const;
+    // Present on every body type of the catalogue.
+    const CatalogueObject& body() const { return parts.at(BODIES).front(); }
+    const CatalogueObject& underwear() const { return parts.at(UNDERWEAR).front(); }
+};
+
+}  // namespace qm

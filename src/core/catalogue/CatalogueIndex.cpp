@@ -1,0 +1,94 @@
+#include "core/catalogue/CatalogueIndex.h"
+
+#include "core/catalogue/PictureAddresses.h"
+#include "core/util/XmlValue.h"
+
+#include <iostream>
+
+namespace qm {
+
+namespace {
+
+void reportSkipped(const std::string& where, const std::string& what)
+{
+    std::cerr << "quillmoor: character data: " << where << ": " << what << "\n";
+}
+
+std::string quoted(const char* text)
+{
+    return "\"" + std::string(text) + "\"";
+}
+
+}  // namespace
+
+CatalogueIndex::CatalogueIndex(const pugi::xml_document& document)
+{
+    for (const pugi::xml_node& node : document.document_element().children("bodyType")) {
+        CatalogueBodyType bodyType;
+        if (readBodyType(node, bodyType)) m_bodyTypes.push_back(std::move(bodyType));
+    }
+}
+
+bool CatalogueIndex::readBodyType(const pugi::xml_node& node, CatalogueBodyType& bodyType)
+{
+    const std::string where = "body type " + quoted(node.attribute("name").value());
+    bodyType.node = node;
+    std::set<int> bodyTypeIds;
+    for (const pugi::xml_node& part : node.children("bodyPart")) {
+        const std::string name = part.attribute("name").value();
+        if (bodyType.parts.count(name) != 0) continue;  // only the first part of a name is ever read
+        bodyType.parts.emplace(name, readPart(part, where + ", body part " + quoted(name.c_str()), bodyTypeIds));
+    }
+    for (const std::string& required : {CatalogueBodyType::BODIES, CatalogueBodyType::UNDERWEAR}) {
+        if (bodyType.part(required) == nullptr) {
+            reportSkipped(where, "no usable object in body part " + quoted(required.c_str()) + "; body type skipped");
+            return false;
+        }
+    }
+    m_objectIds.merge(bodyTypeIds);
+    return true;
+}
+
+std::vector<CatalogueObject> CatalogueIndex::readPart(const pugi::xml_node& part, const std::string& where,
+                                                      std::set<int>& bodyTypeIds) const
+{
+    std::vector<CatalogueObject> objects;
+    for (const pugi::xml_node& node : part.children("object")) {
+        CatalogueObject object;
+        if (!readObject(node, where, bodyTypeIds, object)) continue;
+        bodyTypeIds.insert(object.objectId);
+        objects.push_back(std::move(object));
+    }
+    return objects;
+}
+
+bool CatalogueIndex::readObject(const pugi::xml_node& node, const std::string& where,
+                                const std::set<int>& bodyTypeIds, CatalogueObject& object) const
+{
+    object.node = node;
+    object.objectId = XmlValue::toInt(node.attribute("id").value());
+    const std::string objectWhere = where + ", object " + std::to_string(object.objectId);
+    if (m_objectIds.count(object.objectId) != 0 || bodyTypeIds.count(object.objectId) != 0) {
+        reportSkipped(objectWhere, "the object id is used before; object skipped");
+        return false;
+    }
+    const char* thumb = node.attribute("thumb").value();
+    if (!PictureAddresses::isPictureId(thumb)) {
+        reportSkipped(objectWhere, "thumbnail id " + quoted(thumb) + " is not 10 letters or digits; object skipped");
+        return false;
+    }
+    for (const pugi::xml_node& asset : node.children("asset")) {
+        const char* file = asset.attribute("file").value();
+        if (PictureAddresses::isPictureId(file))
+            object.layers.push_back(asset);
+        else
+            reportSkipped(objectWhere, "picture id " + quoted(file) + " is not 10 letters or digits; layer skipped");
+    }
+    if (object.layers.empty()) {
+        reportSkipped(objectWhere, "no layers; object skipped");
+        return false;
+    }
+    return true;
+}
+
+}  // namespace qm

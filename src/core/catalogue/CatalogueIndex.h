@@ -1,0 +1,41 @@
+#pragma once
+
+#include "core/catalogue/CatalogueBodyType.h"
+
+#include <pugixml.hpp>
+
+#include <set>
+#include <string>
+#include <vector>
+
+namespace qm {
+
+// The character data as the catalogue may rely on it. Whatever breaks the data's rules is left out once,
+// here, with one line on standard error: a layer whose picture id is not 10 letters or digits, an object
+// without a sound thumbnail id or without layers, an object whose id was used before, and a body type
+// without a body or an underwear. Everything after this check can take the data as sound.
+class CatalogueIndex {
+public:
+    CatalogueIndex() = default;
+    // Reads the `bodyType` children of the document's root element; the index views into the document,
+    // which must outlive it.
+    explicit CatalogueIndex(const pugi::xml_document& document);
+
+    // In the data's order; the position is the body type index.
+    const std::vector<CatalogueBodyType>& bodyTypes() const { return m_bodyTypes; }
+    int size() const { return static_cast<int>(m_bodyTypes.size()); }
+
+private:
+    // The body type when it has a body and an underwear; its object ids join `m_objectIds` only then.
+    bool readBodyType(const pugi::xml_node& node, CatalogueBodyType& bodyType);
+    std::vector<CatalogueObject> readPart(const pugi::xml_node& part, const std::string& where,
+                                          std::set<int>& bodyTypeIds) const;
+    // `bodyTypeIds`: the ids taken so far by the body type being read, not yet in `m_objectIds`.
+    bool readObject(const pugi::xml_node& node, const std::string& where, const std::set<int>& bodyTypeIds,
+                    CatalogueObject& object) const;
+
+    std::vector<CatalogueBodyType> m_bodyTypes;
+    std::set<int> m_objectIds;
+};
+
+}  // namespace qm

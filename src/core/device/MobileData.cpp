@@ -1,0 +1,45 @@
+#include "core/device/MobileData.h"
+
+#include "core/gallery/SavedList.h"
+#include "core/util/SingletonSlot.h"
+
+#include <iostream>
+#include <memory>
+
+namespace qm {
+
+class MobileData::ConstructionToken {};
+
+namespace {
+
+pugi::xml_node rootElement(const pugi::xml_node& document)
+{
+    return document.find_child([](const pugi::xml_node& child) { return child.type() == pugi::node_element; });
+}
+
+}  // namespace
+
+MobileData::MobileData(const ConstructionToken&) {}
+
+MobileData& MobileData::instance()
+{
+    return SingletonSlot<MobileData>::instance(ConstructionToken{});
+}
+
+void MobileData::reset()
+{
+    SingletonSlot<MobileData>::reset();
+}
+
+bool MobileData::toSaveXML(const pugi::xml_node& character)
+{
+    const pugi::xml_node element = character.type() == pugi::node_document ? rootElement(character) : character;
+    if (element.type() != pugi::node_element || element.name() != SavedList::ITEM) {
+        std::cerr << "quillmoor: device save: not a " << SavedList::ITEM << " element; nothing saved\n";
+        return false;
+    }
+    m_currentXML = SavedList::appended(m_fromDeviceXML, element);
+    return m_deviceSaveFunction ? m_deviceSaveFunction() : false;
+}
+
+}  // namespace qm
