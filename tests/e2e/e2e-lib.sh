@@ -1,0 +1,90 @@
+# Shared steps of the end-to-end scripts: a virtual X screen, the program started as the README says,
+# real input events, screenshots. Sourced by the scripts beside it; nothing is left running on exit.
+set -euo pipefail
+
+E2E_ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)
+E2E_BUILD=${QM_BUILD_DIR:-$E2E_ROOT/build}
+case "$E2E_BUILD" in /*) ;; *) E2E_BUILD=$E2E_ROOT/$E2E_BUILD ;; esac
+E2E_SHOTS=${QM_E2E_SHOTS:-$E2E_BUILD/e2e-screenshots}
+E2E_WINDOW=""
+E2E_PIDS=()
+mkdir -p "$E2E_SHOTS"
+
+e2e_fail() {
+  echo "e2e: FAIL: $*" >&2
+  exit 1
+}
+
+e2e_cleanup() {
+  local pid
+  for pid in "${E2E_PIDS[@]}"; do
+    kill -TERM -- "-$pid" 2>/dev/null || kill -TERM "$pid" 2>/dev/null || true
+  done
+  for pid in "${E2E_PIDS[@]}"; do
+    wait "$pid" 2>/dev/null || true
+  done
+}
+trap e2e_cleanup EXIT
+trap 'exit 130' INT TERM
+
+# Starts a virtual screen of its own and points DISPLAY at it.
+e2e_start_screen() {
+  local fd_file
+  fd_file=$(mktemp)
+  setsid Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$fd_file" 2>/dev/null &
+  E2E_PIDS+=($!)
+  for _ in $(seq 100); do
+    [ -s "$fd_file" ] && break
+    sleep 0.05
+  done
+  [ -s "$fd_file" ] || e2e_fail "the virtual screen did not start"
+  export DISPLAY=":$(head -n1 "$fd_file")"
+  rm -f "$fd_file"
+}
+
+# Starts the program and the local site with scripts/run (the build is already made) and waits for the
+# program's window. Arguments go to the program.
+e2e_start_program() {
+  QT_QPA_PLATFORM=xcb QM_SKIP_SETUP=1 QM_BUILD_DIR="$E2E_BUILD" setsid "$E2E_ROOT/scripts/run" "$@" \
+    >"$E2E_SHOTS/program.log" 2>&1 &
+  E2E_PIDS+=($!)
+  E2E_WINDOW=$(timeout 30 xdotool search --sync --onlyvisible --name '^Quillmoor$' | head -n1) ||
+    e2e_fail "no program window appeared (see $E2E_SHOTS/program.log)"
+  xdotool windowmove --sync "$E2E_WINDOW" 0 0 || true
+}
+
+# Takes a screenshot of the program's window into NAME.png.
+e2e_shot() {
+  import -window "$E2E_WINDOW" "$E2E_SHOTS/$1.png"
+}
+
+# The colour of the pixel at X Y of a screenshot, as "r,g,b".
+e2e_pixel() {
+  convert "$E2E_SHOTS/$1.png" -format '%[fx:int(255*p{'"$2,$3"'}.r)],%[fx:int(255*p{'"$2,$3"'}.g)],%[fx:int(255*p{'"$2,$3"'}.b)]' info:
+}
+
+# The number of distinct colours in a screenshot: a blank window has one.
+e2e_colours() {
+  convert "$E2E_SHOTS/$1.png" -format '%k' info:
+}
+
+# A real click at X Y of the window.
+e2e_click() {
+  xdotool mousemove --window "$E2E_WINDOW" --sync "$1" "$2" click 1
+}
+
+# A real key press, by X key name (e.g. Left, a, Escape).
+e2e_key() {
+  xdotool key --window "$E2E_WINDOW" "$1"
+}
+
+# Waits until the window shows more than one colour, at most SECONDS.
+e2e_wait_drawn() {
+  local name=$1 seconds=$2
+  for _ in $(seq $((seconds * 4))); do
+    e2e_shot "$name"
+    [ "$(e2e_colours "$name")" -gt 1 ] && return 0
+    sleep 0.25
+  done
+  e2e_fail "the window stayed blank ($name.png)"
+}
