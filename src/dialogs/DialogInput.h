@@ -1,0 +1,75 @@
+#pragma once
+
+#include "core/startup/ConfigReader.h"
+#include "platform/display/Bitmap.h"
+#include "platform/display/Sprite.h"
+#include "platform/media/ArtSymbol.h"
+#include "platform/text/TextField.h"
+
+#include <cstdint>
+#include <string>
+
+namespace qm {
+
+class Event;
+
+// One labelled text input of a dialog: its title at the left (drawn as an outlined picture), the input
+// background and the editable field on it, which shows a grey placeholder while it holds nothing. Focusing
+// it takes the placeholder away; leaving it empty puts the placeholder back.
+class DialogInput : public Sprite {
+public:
+    static inline const std::string FLAG_SHIP_ART = "SaveInputBg";
+    static inline const std::string MOBILE_ART = "MobileInputTextBg";
+    static constexpr std::uint32_t PLACEHOLDER_COLOR = 0xCCCCCC;
+    static constexpr std::uint32_t TEXT_COLOR = 0x000000;
+    static constexpr std::uint32_t INVALID_COLOR = 0xFF0000;
+    static constexpr double TITLE_SIZE = 14;
+    // The field's text is this much larger off "flagShip".
+    static constexpr double MOBILE_EXTRA_SIZE = 10;
+    // Between the background's left edge and the text.
+    static constexpr double TEXT_INSET = 6;
+
+    // `element` is the input's configuration element (`fieldTitle`, `inputTitle`, `pos/<env>`); `baseSize` the
+    // field's text size on "flagShip".
+    DialogInput(const ConfigReader& element, double baseSize, bool flagShip);
+    ~DialogInput() override;
+
+    const std::string& placeholder() const { return m_placeholder; }
+    // What the user typed; the placeholder when nothing is.
+    std::string text() const;
+    // True when the field holds something besides its placeholder; otherwise its text turns red.
+    bool validate();
+    // Empty, with the placeholder in grey.
+    void reset();
+
+    // Off "flagShip" the background takes the width the dialog gives it (the configured height it has
+    // already); on "flagShip" it keeps the art's size.
+    void setInputWidth(double width);
+    // Title at x 0, centred on the input; the input's left edge at `inputLeft`.
+    void layOut(double inputLeft);
+    double inputWidth() const;
+    double inputHeight() const;
+    double titleWidth() const;
+
+    const TextFieldPtr& field() const { return m_field; }
+    const ArtSymbolPtr& background() const { return m_background; }
+    const BitmapPtr& titleBitmap() const { return m_titleBitmap; }
+
+private:
+    void makeTitle(const std::string& title);
+    void makeField(double size);
+    void sizeField();
+    void onFocusIn(Event& event);
+    void onFocusOut(Event& event);
+
+    std::string m_placeholder;
+    bool m_flagShip;
+    TextFieldPtr m_titleText;
+    BitmapPtr m_titleBitmap;
+    ArtSymbolPtr m_background;
+    TextFieldPtr m_field;
+};
+
+using DialogInputPtr = std::shared_ptr<DialogInput>;
+
+}  // namespace qm

@@ -1,0 +1,27 @@
+#pragma once
+
+#include "widgets/TextLook.h"
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace qm {
+
+// What sets one dialog apart on the shared frame: where its configuration is, its message's size and colour,
+// its buttons and its margin off "flagShip".
+struct DialogLook {
+    static constexpr double MARGIN = 20;
+
+    std::string section;  // the dialog's configuration section
+    // The section whose `scrimBg/pos/flagShip@width` is the panel width on "flagShip" (often the dialog's own).
+    std::string widthSection;
+    std::string introKey = "introMessage";
+    double messageSize = 29;
+    std::uint32_t messageColor = TextLook::WHITE;
+    // Configuration elements of the buttons, in row order.
+    std::vector<std::string> buttons;
+    double marginOffFlagShip = MARGIN;
+};
+
+}  // namespace qm
