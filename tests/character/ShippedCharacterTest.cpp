@@ -61,13 +61,19 @@ protected:
         return picture;
     }
 
-    static int opaquePixels(const BitmapData& picture, int top = 0, int bottom = CANVAS_HEIGHT)
+    static std::uint32_t alphaAt(const BitmapData& picture, int x, int y) { return picture.getPixel32(x, y) >> 24; }
+
+    // The colour at a point where the picture is fully covered, without its alpha.
+    static std::uint32_t colourAt(const BitmapData& picture, int x, int y)
     {
-        int count = 0;
-        for (int y = top; y < bottom; ++y)
-            for (int x = 0; x < picture.width(); ++x)
-                if (picture.getPixel32(x, y) >> 24 > 0) ++count;
-        return count;
+        const std::uint32_t pixel = picture.getPixel32(x, y);
+        EXPECT_EQ(pixel >> 24, 0xFFu) << "nothing fully covers (" << x << ", " << y << ")";
+        return pixel & 0xFFFFFF;
+    }
+
+    static bool isInk(std::uint32_t colour)
+    {
+        return (colour >> 16 & 0xFF) < 0x40 && (colour >> 8 & 0xFF) < 0x40 && (colour & 0xFF) < 0x60;
     }
 
     // The characters side by side on a light backdrop.
@@ -86,15 +92,26 @@ protected:
     CharacterBuilderPtr m_builder = std::make_shared<CharacterBuilder>();
 };
 
+// Each body type stands on the shared canvas at its own measures: the top of the head at the head's centre
+// less its radius (100 - 46, 68 - 34, 86 - 42, 70 - 37), the feet on y 306.
 TEST_F(ShippedCharacterTest, EachBodyTypeByDefault)
 {
+    constexpr int HEAD_TOP[] = {54, 34, 44, 33};
+    constexpr int HEAD_CENTRE[] = {100, 68, 86, 70};
+    constexpr std::uint32_t PEACH_HEAD = 0xF8D3AB;
     std::vector<BitmapDataPtr> characters;
     const int bodyTypes = static_cast<int>(AssetManager::instance().getBodyAssets().size());
     ASSERT_EQ(bodyTypes, 4);
     for (int bodyType = 0; bodyType < bodyTypes; ++bodyType) {
         characters.push_back(compose(bodyType, defaults(bodyType)));
-        EXPECT_GT(opaquePixels(*characters.back()), 5000) << "body type " << bodyType;
+        const BitmapData& figure = *characters.back();
         EXPECT_EQ(m_builder->characterAssets().size(), 9u) << "five body layers, underwear, skin, two face layers";
+        EXPECT_EQ(alphaAt(figure, 100, HEAD_TOP[bodyType] - 1), 0u) << "above the head, body type " << bodyType;
+        EXPECT_GT(alphaAt(figure, 100, HEAD_TOP[bodyType] + 2), 200u) << "the head's top, body type " << bodyType;
+        EXPECT_EQ(colourAt(figure, 100, HEAD_CENTRE[bodyType]), PEACH_HEAD) << "the face, body type " << bodyType;
+        EXPECT_GT(alphaAt(figure, 80, 300), 200u) << "a foot, body type " << bodyType;
+        EXPECT_EQ(alphaAt(figure, 80, 311), 0u) << "below the feet, body type " << bodyType;
+        EXPECT_EQ(alphaAt(figure, 2, 2), 0u) << "the canvas around the figure is clear";
     }
     saveSheet("character-bodies.png", characters);
 }
@@ -138,6 +155,20 @@ TEST_F(ShippedCharacterTest, AFullyDressedCharacterAndOneHoldingAnItemInAMaskedS
     holding.back() = {"accessories", "hand accessory", 1};
     const auto notHeld = compose(2, holding);
     EXPECT_TRUE(m_builder->characterShirtMasks().empty());
+
+    // The raised arm holds the balloon up by the head; with the wristwatch it hangs by the hip.
+    EXPECT_GT(alphaAt(*held, 20, 96), 200u) << "the raised hand";
+    EXPECT_EQ(alphaAt(*notHeld, 20, 96), 0u);
+    EXPECT_EQ(alphaAt(*held, 40, 222), 0u);
+    EXPECT_GT(alphaAt(*notHeld, 40, 222), 200u) << "the hanging hand";
+    // Where the tee's left sleeve ends, its outline is drawn over the hanging arm's shoulder; held, the
+    // sleeve's end is cut and the raised arm's skin shows in its place.
+    const std::uint32_t raisedArm = colourAt(*held, 24, 124);
+    EXPECT_EQ(colourAt(*held, 58, 150), raisedArm) << "the arm shows where the sleeve is cut";
+    EXPECT_TRUE(isInk(colourAt(*notHeld, 58, 150))) << "the sleeve's outline";
+    EXPECT_EQ(alphaAt(*held, 56, 155), 0u) << "the rest of the sleeve's end is gone";
+    EXPECT_TRUE(isInk(colourAt(*notHeld, 56, 155)));
+    EXPECT_EQ(colourAt(*held, 100, 200), colourAt(*notHeld, 100, 200)) << "the tee's front stays";
     saveSheet("character-dressed.png", {full, held, notHeld});
 }
 
@@ -150,7 +181,13 @@ TEST_F(ShippedCharacterTest, ACapOverTheTallHair)
     const auto capped = compose(3, hair);
 
     EXPECT_EQ(m_builder->characterHairMasks().size(), 3u) << "one mask copy per layer of the curly puff";
-    EXPECT_LT(opaquePixels(*capped, 0, 60), opaquePixels(*bare, 0, 60)) << "the puff above the cap is cut";
+    constexpr std::uint32_t PUFF = 0x3A2418;
+    constexpr std::uint32_t CAP = 0xE0603F;
+    EXPECT_EQ(colourAt(*bare, 100, 16), PUFF);
+    EXPECT_EQ(alphaAt(*capped, 100, 16), 0u) << "the puff above the cap is cut";
+    EXPECT_EQ(colourAt(*bare, 80, 44), PUFF);
+    EXPECT_EQ(colourAt(*capped, 80, 44), CAP) << "the cap is drawn over the hair";
+    EXPECT_EQ(colourAt(*capped, 50, 64), PUFF) << "the puff below the cap stays";
     saveSheet("character-cap-over-hair.png", {bare, capped});
 }
 

@@ -75,39 +75,45 @@ INSTANTIATE_TEST_SUITE_P(Shipped, ShippedButtonLayoutTest,
                                            ShippedButton{"mobileApp", "colorizerScrim/doneBtn"},
                                            ShippedButton{"mobileApp", "colorizerScrim/resetBtn"}));
 
-// Edge records, with the positions written out.
+// Edge records, with the frame sizes worked out by hand from the measured label: a fitted frame is
+// round(hspace - 1 + label width + hspace + 1) wide (an icon adds 2 + its 30 pixels after a left margin of
+// hspace + 2), and round(2 x vspace + text height + 3) high.
 struct EdgeCase {
     const char* name;
     SizeObject style;
     const char* title;
-    double expectedHeight;  // -1: follows the label's text height
+    double expectedWidth;
+    double expectedHeight;
 };
 
 class EdgeRecordLayoutTest : public BasicBtnLayoutTest, public ::testing::WithParamInterface<EdgeCase> {};
 
-TEST_P(EdgeRecordLayoutTest, HeightFollowsTheLabelAndTheLooksFitTheFrame)
+TEST_P(EdgeRecordLayoutTest, FrameSizeFollowsTheLabelAndTheLooksFitTheFrame)
 {
     const EdgeCase& edge = GetParam();
     const BasicBtnPtr made = button(edge.style, edge.title);
-    const double expected = edge.expectedHeight >= 0
-                                ? edge.expectedHeight
-                                : std::floor(2 * edge.style.vspace + made->label()->textHeight() + 3 + 0.5);
-    EXPECT_EQ(made->height(), expected);
+    EXPECT_EQ(made->width(), edge.expectedWidth);
+    EXPECT_EQ(made->height(), edge.expectedHeight);
     expectLooksOfFrameSize(*made);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Edges, EdgeRecordLayoutTest,
     ::testing::Values(
-        // An empty label keeps the height of 27.35 pixels of text: round(2 x 6 + 27.35 + 3) = 42.
-        EdgeCase{"emptyLabel", {.width = 0, .vspace = 6, .hspace = 10, .fontSize = 16}, "", 42},
-        EdgeCase{"emptyLabelFixedWidth", {.width = 120, .vspace = 10, .hspace = 10, .fontSize = 16}, "", 50},
-        // With an icon and no text: round(2 x vspace + 30.35).
-        EdgeCase{"iconOnly", {.vspace = 7, .hspace = 10, .fontSize = 18, .icon = "Audio_btn_icon"}, "", 44},
-        EdgeCase{"noWidth", {.width = 0, .vspace = 6, .hspace = 10, .fontSize = 22}, "CLOSE", -1},
+        // An empty label is the 4-pixel gutter and keeps the height of 27.35 pixels of text:
+        // round(9 + 4 + 11) = 24 wide, round(2 x 6 + 27.35 + 3) = 42 high.
+        EdgeCase{"emptyLabel", {.width = 0, .vspace = 6, .hspace = 10, .fontSize = 16}, "", 24, 42},
+        // round(2 x 10 + 27.35 + 3) = 50.
+        EdgeCase{"emptyLabelFixedWidth", {.width = 120, .vspace = 10, .hspace = 10, .fontSize = 16}, "", 120, 50},
+        // With an icon and no text: 12 + 30 + 10 = 52 wide, round(2 x 7 + 30.35) = 44 high.
+        EdgeCase{"iconOnly", {.vspace = 7, .hspace = 10, .fontSize = 18, .icon = "Audio_btn_icon"}, "", 52, 44},
+        // "CLOSE" at 22 pixels is 65.84 wide and 29.97 high: round(9 + 65.84 + 11) = 86,
+        // round(2 x 6 + 29.97 + 3) = 45.
+        EdgeCase{"noWidth", {.width = 0, .vspace = 6, .hspace = 10, .fontSize = 22}, "CLOSE", 86, 45},
         EdgeCase{"rightJustified", {.width = 0, .vspace = 6, .hspace = 10, .fontSize = 22, .justify = "right"},
-                 "CLOSE", -1},
-        EdgeCase{"noVspace", {.width = 200, .fontSize = 20}, "SAVE", -1}),
+                 "CLOSE", 86, 45},
+        // "SAVE" at 20 pixels is 27.23 high: round(0 + 27.23 + 3) = 30.
+        EdgeCase{"noVspace", {.width = 200, .fontSize = 20}, "SAVE", 200, 30}),
     [](const ::testing::TestParamInfo<EdgeCase>& tested) { return std::string(tested.param.name); });
 
 TEST_F(BasicBtnLayoutTest, FittedFrameLeavesHspaceLessOneOnTheLeftAndHspacePlusOneOnTheRight)

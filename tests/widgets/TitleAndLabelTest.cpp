@@ -5,7 +5,6 @@
 
 #include <gtest/gtest.h>
 
-#include <cmath>
 
 namespace qm {
 namespace {
@@ -50,13 +49,11 @@ TEST_F(TitleAndLabelTest, SecondTitleTextReplacesTheFirstOnTheNextFrame)
     EXPECT_GT(title->bitmap()->bitmapData()->width(), shortWidth);
 }
 
-TEST_F(TitleAndLabelTest, LabelIsCentredOnItsOriginInWholePixels)
+TEST_F(TitleAndLabelTest, LabelHasTheHighlightLookAndTakesNoPointer)
 {
     const auto label = addToStage(std::make_shared<CharacterItemLabel>(), 300, 400);
     label->setTitle("BLUE HOODIE");
     const TextField& field = *label->labelText();
-    EXPECT_EQ(field.x(), std::floor(-std::trunc(field.width()) / 2));
-    EXPECT_EQ(field.y(), std::floor(-std::trunc(field.height()) / 2));
     EXPECT_EQ(field.textColor(), 0xFFCC00u);
     EXPECT_EQ(field.defaultTextFormat().size, 20);
     const auto* glow = dynamic_cast<const GlowFilter*>(field.filters().at(0).get());
@@ -64,6 +61,33 @@ TEST_F(TitleAndLabelTest, LabelIsCentredOnItsOriginInWholePixels)
     EXPECT_EQ(glow->strength(), 16);
     EXPECT_FALSE(label->mouseEnabled());
 }
+
+// The field's left edge is minus half its width and its top minus half its height, each rounded down
+// after dropping the fraction: a 9-pixel field sits at -5, an 8.95-pixel one at -4 (not -5). Every field
+// of the 20-pixel face is 31.23 high: -15.5, rounded down, -16.
+struct CentringCase {
+    const char* title;
+    double fieldWidth;
+    double left;
+};
+
+class LabelCentringTest : public TitleAndLabelTest, public ::testing::WithParamInterface<CentringCase> {};
+
+TEST_P(LabelCentringTest, LabelIsCentredOnItsOriginInWholePixels)
+{
+    const auto label = addToStage(std::make_shared<CharacterItemLabel>(), 300, 400);
+    label->setTitle(GetParam().title);
+    const TextField& field = *label->labelText();
+    ASSERT_NEAR(field.width(), GetParam().fieldWidth, 0.01) << "the case is about a field of this width";
+    ASSERT_NEAR(field.height(), 31.23, 0.01);
+    EXPECT_EQ(field.x(), GetParam().left);
+    EXPECT_EQ(field.y(), -16);
+}
+
+INSTANTIATE_TEST_SUITE_P(Widths, LabelCentringTest,
+                         ::testing::Values(CentringCase{"", 4, -2},  // the gutter alone
+                                           CentringCase{"i", 9, -5}, CentringCase{"l", 8.95, -4},
+                                           CentringCase{"BLUE HOODIE", 123.67, -62}));
 
 TEST_F(TitleAndLabelTest, LongerTextStaysCentredOnTheSamePointAndEmptyTextShowsNothing)
 {

@@ -12,6 +12,8 @@ namespace {
 // screen, on a loaded default body wearing the tee.
 class CompositorExtras : public AvatarFixture {
 protected:
+    static constexpr std::uint32_t BROW_INK = 0xFF2B2233;
+
     void SetUp() override
     {
         AvatarFixture::SetUp();
@@ -86,10 +88,12 @@ TEST_F(CompositorExtras, TheAvatarDrawsTheExtraItemOnceItsPictureHasCome)
     m_avatar->setCharacterItemDirect(face);
     m_avatar->listenForAssetLoads();
     EXPECT_TRUE(m_avatar->isWaitingForPictures());
-    const auto withoutFace = m_avatar->snapshot()->bitmapData()->encodePng();
+    // The forum face frowns: the inner end of its left brow lies on the bare forehead of the catalogue's
+    // happy face, at (75, 86) of the picture.
+    EXPECT_NE(m_avatar->snapshot()->bitmapData()->getPixel32(75, 86), BROW_INK) << "no brow before its picture";
     loadAllPictures();
     m_avatar->refreshBitmap(true, face);
-    EXPECT_NE(m_avatar->snapshot()->bitmapData()->encodePng(), withoutFace);
+    EXPECT_EQ(m_avatar->snapshot()->bitmapData()->getPixel32(75, 86), BROW_INK) << "the forum face's brow";
 }
 
 TEST_F(CompositorExtras, PickingFindsTheFirstTintableOpaqueLayerAndPassesOverTheBody)

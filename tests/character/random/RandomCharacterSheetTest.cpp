@@ -8,7 +8,9 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <set>
 #include <string>
+#include <vector>
 
 namespace qm {
 namespace {
@@ -20,13 +22,12 @@ constexpr int CELL_HEIGHT = 330;
 constexpr int MAX_WAIT_FRAMES = 600;
 constexpr std::uint32_t SHEET_BACKGROUND = 0xFFE8EEF4;
 
-int opaquePixels(const BitmapData& picture)
+// The centre of the head of each body type on the shared canvas; the feet of all stand on y 306.
+constexpr int HEAD_CENTRE[] = {100, 68, 86, 70};
+
+std::uint32_t alphaAt(const BitmapData& picture, int x, int y)
 {
-    int count = 0;
-    for (int y = 0; y < picture.height(); ++y)
-        for (int x = 0; x < picture.width(); ++x)
-            if ((picture.getPixel32(x, y) >> 24) > 200) ++count;
-    return count;
+    return picture.getPixel32(x, y) >> 24;
 }
 
 // A dozen random characters of the shipped catalogue, each drawn by an avatar once its pictures have come,
@@ -40,6 +41,7 @@ TEST(RandomCharacterSheet, ADozenRandomCharactersFromTheShippedCatalogue)
     harness.stage().addChild(builder);
     builder->setRandomSource(RandomCharacter::seeded(12));
 
+    std::set<std::vector<std::uint8_t>> looks;
     BitmapData sheet(COLUMNS * CELL_WIDTH, ROWS * CELL_HEIGHT, true, SHEET_BACKGROUND);
     for (int i = 0; i < COLUMNS * ROWS; ++i) {
         auto avatar = std::make_shared<Character>();
@@ -55,10 +57,18 @@ TEST(RandomCharacterSheet, ADozenRandomCharactersFromTheShippedCatalogue)
         const BitmapData& picture = *avatar->snapshot()->bitmapData();
         EXPECT_EQ(picture.width(), 200);
         EXPECT_EQ(picture.height(), 320);
-        EXPECT_GT(opaquePixels(picture), 8000) << "character " << i << " shows a figure";
+        EXPECT_FALSE(avatar->isWaitingForPictures()) << "character " << i;
+        const int bodyType = avatar->bodyTypeId();
+        ASSERT_GE(bodyType, 0);
+        ASSERT_LT(bodyType, 4);
+        EXPECT_GT(alphaAt(picture, 100, HEAD_CENTRE[bodyType]), 200u) << "character " << i << " has its head";
+        EXPECT_GT(alphaAt(picture, 80, 300), 200u) << "character " << i << " stands on its feet";
+        EXPECT_EQ(alphaAt(picture, 2, 2), 0u) << "character " << i << " leaves the canvas around it clear";
+        looks.insert(picture.encodePng());
         sheet.draw(picture, Matrix::translation((i % COLUMNS) * CELL_WIDTH + 5, (i / COLUMNS) * CELL_HEIGHT + 5));
         harness.stage().removeChild(avatar.get());
     }
+    EXPECT_EQ(looks.size(), static_cast<std::size_t>(COLUMNS * ROWS)) << "no two characters look alike";
     const auto png = sheet.encodePng();
     std::ofstream file(StageHarness::outputPath("random_characters.png"), std::ios::binary);
     file.write(reinterpret_cast<const char*>(png.data()), static_cast<std::streamsize>(png.size()));
