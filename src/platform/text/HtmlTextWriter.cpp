@@ -1,5 +1,7 @@
 #include "platform/text/HtmlTextWriter.h"
 
+#include "platform/text/LineBreak.h"
+
 #include <charconv>
 #include <cstdint>
 #include <cstdio>
@@ -50,15 +52,16 @@ std::u16string HtmlTextWriter::write(std::u16string_view text, const std::vector
 {
     if (text.empty()) return {};
     HtmlTextWriter writer(text, ranges, base);
-    for (std::size_t begin = 0;;) {
-        const std::size_t lineBreak = text.find(u'\n', begin);
-        if (lineBreak == std::u16string_view::npos) {
-            writer.writeParagraph(begin, text.size());
-            return std::move(writer.m_out);
-        }
-        writer.writeParagraph(begin, lineBreak);
-        begin = lineBreak + 1;
+    std::size_t begin = 0;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const std::size_t lineBreak = LineBreak::lengthAt(text, i);
+        if (lineBreak == 0) continue;
+        writer.writeParagraph(begin, i);
+        i += lineBreak - 1;
+        begin = i + 1;
     }
+    writer.writeParagraph(begin, text.size());
+    return std::move(writer.m_out);
 }
 
 // Alignment belongs to a paragraph, and its first character decides it.
