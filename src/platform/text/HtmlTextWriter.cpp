@@ -52,15 +52,7 @@ std::u16string HtmlTextWriter::write(std::u16string_view text, const std::vector
 {
     if (text.empty()) return {};
     HtmlTextWriter writer(text, ranges, base);
-    std::size_t begin = 0;
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        const std::size_t lineBreak = LineBreak::lengthAt(text, i);
-        if (lineBreak == 0) continue;
-        writer.writeParagraph(begin, i);
-        i += lineBreak - 1;
-        begin = i + 1;
-    }
-    writer.writeParagraph(begin, text.size());
+    for (const auto& [begin, end] : LineBreak::paragraphs(text)) writer.writeParagraph(begin, end);
     return std::move(writer.m_out);
 }
 

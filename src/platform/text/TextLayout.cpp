@@ -48,15 +48,8 @@ TextLayout::TextLayout(const QString& text, const TextFormat& defaultFormat,
     m_emptyLineHeight = QFontMetricsF(font).ascent() + QFontMetricsF(font).descent();
     const std::u16string_view units(QStringView(m_text).utf16(), static_cast<std::size_t>(m_text.size()));
     double y = 0;
-    std::size_t start = 0;
-    for (std::size_t i = 0; i < units.size(); ++i) {
-        const std::size_t lineBreak = LineBreak::lengthAt(units, i);
-        if (lineBreak == 0) continue;
-        addParagraph(static_cast<int>(start), static_cast<int>(i), y);
-        i += lineBreak - 1;
-        start = i + 1;
-    }
-    addParagraph(static_cast<int>(start), static_cast<int>(units.size()), y);
+    for (const auto& [begin, end] : LineBreak::paragraphs(units))
+        addParagraph(static_cast<int>(begin), static_cast<int>(end), y);
     align(0);
 }
 
