@@ -47,9 +47,14 @@ void Character::setCharacterData(Document data)
     m_undoQueue.currentChanged();
 }
 
+pugi::xml_node Character::xmlOf(const Document& state)
+{
+    return state ? CharacterXml::characterOf(*state) : pugi::xml_node();
+}
+
 pugi::xml_node Character::currentXml() const
 {
-    return m_characterData ? CharacterXml::characterOf(*m_characterData) : pugi::xml_node();
+    return xmlOf(m_characterData);
 }
 
 // Undo states
@@ -82,8 +87,9 @@ void Character::addCharacterItem(const std::string& category, const std::string&
                                  bool pushUndo)
 {
     if (!m_builder) return;
+    // Held for the whole build: the listeners told of it may give the avatar a new state.
     const Document before = m_characterData;
-    Document after = m_builder->addCharacterItem(currentXml(), m_bodyTypeId, category, bodypart, index, silent);
+    Document after = m_builder->addCharacterItem(xmlOf(before), m_bodyTypeId, category, bodypart, index, silent);
     m_characterData = after;
     if (!pushUndo) {
         m_undoQueue.currentChanged();
@@ -100,13 +106,15 @@ void Character::removeCharacterItem(const std::string& category, const std::stri
                                     bool silent, bool pushUndo)
 {
     if (!m_builder) return;
+    // Held for the whole build, as a wear holds its state.
+    const Document before = m_characterData;
     if (pushUndo) {
-        m_undoQueue.recordRemoval(m_characterData);
+        m_undoQueue.recordRemoval(before);
         sendUndoAvailable();
     } else {
         m_undoQueue.currentChanged();
     }
-    m_characterData = m_builder->removeCharacterItem(currentXml(), m_bodyTypeId, category, bodypart, index, silent);
+    m_characterData = m_builder->removeCharacterItem(xmlOf(before), m_bodyTypeId, category, bodypart, index, silent);
 }
 
 void Character::undo()
@@ -189,7 +197,9 @@ void Character::refreshBitmap(bool silent, const CharacterItemPtr& extraItem)
 {
     if (!m_builder) return;
     m_builder->clear();
-    replaceSnapshot(m_characterData ? m_builder->getSnapshot(*m_characterData, silent, extraItem) : emptySnapshot());
+    // Held for the whole build, as a wear holds its state: the carousels told of it may replace the state.
+    const Document shown = m_characterData;
+    replaceSnapshot(shown ? m_builder->getSnapshot(*shown, silent, extraItem) : emptySnapshot());
 }
 
 void Character::replaceSnapshot(BitmapPtr picture)

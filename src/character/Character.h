@@ -119,6 +119,7 @@ private:
     static std::string undoCategoryOf(const Document& state);
     static void setUndoCategory(const Document& state, const std::string& category);
     static int pageOf(const std::string& category);
+    static pugi::xml_node xmlOf(const Document& state);
     pugi::xml_node currentXml() const;
 
     void wearSilently(const std::string& category, const std::string& bodypart, int index);

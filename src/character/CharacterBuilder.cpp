@@ -77,7 +77,6 @@ void CharacterBuilder::buildFromXML(const pugi::xml_node& xml, bool silent)
     // A body type the catalogue does not have builds nothing.
     if (AssetManager::instance().getCharacterItems(bodyTypeId).empty()) return;
     for (const auto& object : character.children(CharacterXml::OBJECT)) placeObject(bodyTypeId, object, silent);
-    applyColors(character);
 }
 
 void CharacterBuilder::forgetRemembered()
@@ -97,8 +96,12 @@ void CharacterBuilder::placeObject(int bodyTypeId, const pugi::xml_node& object,
     const auto index = indexOf(bodyTypeId, category, bodypart, objectId);
     if (!index) return;
     setCharacterItem(bodyTypeId, category, bodypart, *index, true);
-    if (category == CharacterItem::SKIN) applySkinTone(bodyTypeId, object);
-    remember(itemAt(bodyTypeId, category, bodypart, *index), category, bodypart);
+    const auto item = itemAt(bodyTypeId, category, bodypart, *index);
+    if (category == CharacterItem::SKIN)
+        applySkinTone(bodyTypeId, object);
+    else if (category != CharacterItem::BODIES)
+        applyColors(*item, object);
+    remember(item, category, bodypart);
     if (!silent) notifyCarousel(bodyTypeId, category, bodypart, *index, objectId);
 }
 
@@ -136,22 +139,21 @@ void CharacterBuilder::applySkinTone(int bodyTypeId, const pugi::xml_node& skinO
     for (const auto& layer : body->assets()) layer->colorize(tone);
 }
 
-void CharacterBuilder::applyColors(const pugi::xml_node& character)
+// An object's colours go to the layers of its own item only: an asset naming a layer of another object (the
+// head's id inside the hair) changes nothing. A layer that a later object takes out loses its colour then.
+void CharacterBuilder::applyColors(const CharacterItem& item, const pugi::xml_node& object)
 {
-    for (const auto& object : character.children(CharacterXml::OBJECT)) {
-        const std::string_view category = object.attribute("category").value();
-        if (category == CharacterItem::BODIES || category == CharacterItem::SKIN) continue;
-        for (const auto& asset : object.children(CharacterXml::ASSET)) {
-            const int id = XmlValue::toInt(asset.attribute("id").value());
-            const auto layer =
-                std::find_if(m_build.begin(), m_build.end(), [id](const auto& each) { return each->id() == id; });
-            if (layer == m_build.end()) continue;
-            const int color = CharacterXml::readColor(asset.attribute("color").value());
-            if (color > 0)
-                (*layer)->changeColor(color);
-            else
-                (*layer)->unColorize();
-        }
+    const auto& layers = item.assets();
+    for (const auto& asset : object.children(CharacterXml::ASSET)) {
+        const int id = XmlValue::toInt(asset.attribute("id").value());
+        const auto layer =
+            std::find_if(layers.begin(), layers.end(), [id](const auto& each) { return each->id() == id; });
+        if (layer == layers.end()) continue;
+        const int color = CharacterXml::readColor(asset.attribute("color").value());
+        if (color > 0)
+            (*layer)->changeColor(color);
+        else
+            (*layer)->unColorize();
     }
 }
 
@@ -414,9 +416,11 @@ BitmapPtr CharacterBuilder::getSnapshot(const pugi::xml_node& xml, bool silent, 
     return CharacterSnapshot::take(*this, m_build, Model::instance().environment());
 }
 
+// A layer taken out lets go of its mask copy, as one taken out by the category rules does.
 void CharacterBuilder::setCharacterItemDirect(const CharacterItemPtr& item)
 {
-    if (item) CharacterDirectPlacement(m_build, *this).place(*item);
+    if (!item) return;
+    for (const auto& layer : CharacterDirectPlacement(m_build, *this).place(*item)) releaseMaskOf(*layer);
 }
 
 void CharacterBuilder::enableMouse()

@@ -95,7 +95,7 @@ private:
     void placeObject(int bodyTypeId, const pugi::xml_node& object, bool silent);
     void remember(const CharacterItemPtr& item, const std::string& category, const std::string& bodypart);
     void applySkinTone(int bodyTypeId, const pugi::xml_node& skinObject);
-    void applyColors(const pugi::xml_node& character);
+    void applyColors(const CharacterItem& item, const pugi::xml_node& object);
     void settleHands();
     void applyHairMask();
     void applyShirtMask();

@@ -13,13 +13,14 @@ CharacterDirectPlacement::CharacterDirectPlacement(std::vector<CharacterAssetPtr
 {
 }
 
-void CharacterDirectPlacement::place(const CharacterItem& item)
+std::vector<CharacterAssetPtr> CharacterDirectPlacement::place(const CharacterItem& item)
 {
     const auto replaced = othersInSlot(item);
     addLayers(item);
     sortByZ(m_build);
     takeOut(replaced);
     reindex(m_compositor, m_build);
+    return replaced;
 }
 
 // From the top down, the layers of other items of the same slot; layers without an item are passed over.

@@ -16,7 +16,8 @@ class CharacterDirectPlacement {
 public:
     CharacterDirectPlacement(std::vector<CharacterAssetPtr>& build, DisplayObjectContainer& compositor);
 
-    void place(const CharacterItem& item);
+    // Answers with the layers taken out, for the compositor to drop what else it keeps for them.
+    std::vector<CharacterAssetPtr> place(const CharacterItem& item);
 
     // Ascending z; layers of equal z keep their order.
     static void sortByZ(std::vector<CharacterAssetPtr>& build);

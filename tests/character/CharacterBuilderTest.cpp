@@ -245,6 +245,27 @@ TEST_F(CharacterBuilderTest, ALayerThatLeavesTheBuildLosesItsMask)
     EXPECT_EQ(probe(10, 0), opaque(0x808080)) << "no released copy clips it later (and its tint has gone)";
 }
 
+TEST_F(CharacterBuilderTest, ALayerThatADirectItemTakesOutLosesItsMaskCopy)
+{
+    buildLoaded(characterXml(0, with(0, {{F::HAIR, 0}, {F::HATS, 0}})));
+    ASSERT_EQ(m_builder->characterHairMasks().size(), 2u);
+    auto wig = std::make_shared<CharacterItem>();
+    wig->config("hair", "hair", 777, -1, 0);
+    wig->addAsset(CharacterAssetFields{.url = std::string(BASE_URL) + "FS/F0HR01L000_FS.png",
+                                       .fileBase = "F0HR01L000",
+                                       .id = 7770,
+                                       .objectId = 777,
+                                       .zIndex = 56});
+
+    m_builder->setCharacterItemDirect(wig);
+    deliverPictures();
+
+    EXPECT_TRUE(m_builder->characterHairMasks().empty());
+    EXPECT_EQ(m_builder->numChildren(), static_cast<int>(m_builder->characterAssets().size()))
+        << "no mask copy of a layer gone is left in the compositor";
+    EXPECT_EQ(probe(10, 0), opaque(0x808080)) << "the wig is placed whole";
+}
+
 TEST_F(CharacterBuilderTest, ClearingReleasesEveryMaskAndEmptiesTheCompositor)
 {
     buildLoaded(characterXml(0, with(0, {{F::HAIR, 0}, {F::HATS, 0}, {F::SHIRTS, 0}, {F::HAND, 0}})));
@@ -455,6 +476,32 @@ INSTANTIATE_TEST_SUITE_P(Cases, XmlColorTest,
                                            ColorCase{"aboveRange", "1000000", -1},
                                            ColorCase{"overflowing", "ffffffffffffffffffff", -1}),
                          [](const auto& param) { return std::string(param.param.name); });
+
+// An asset naming a layer of another object: the head's id inside the hair object must neither recolour the
+// head nor take its skin tone off, while the hair's own layers take their colours.
+TEST_F(CharacterBuilderTest, AnObjectsColoursReachOnlyItsOwnLayers)
+{
+    const std::string plain = characterXml(0, {{F::BODIES, 0}, {F::SKIN, 1}, {F::HAIR, 0}});
+    buildLoaded(plain);
+    const std::uint32_t toned = probe(7, 4);
+    ASSERT_NE(toned, opaque(F::WHITE)) << "the head takes the skin tone";
+    const auto head = item(0, "bodies", "bodies", 0)->assets()[3];
+    ASSERT_EQ(head->bpname(), "HEAD");
+
+    auto xml = parse(plain);
+    for (auto object : CharacterXml::characterOf(xml).children("object")) {
+        if (std::string_view(object.attribute("bodypart").value()) != "hair") continue;
+        object.first_child().attribute("color").set_value("ff0000");
+        auto foreign = object.append_child("asset");
+        foreign.append_attribute("id") = head->id();
+        foreign.append_attribute("color") = "00ff00";
+    }
+    m_builder->buildFromXML(xml, true);
+
+    EXPECT_EQ(probe(7, 4), toned) << "the head keeps the skin tone";
+    EXPECT_EQ(head->color(), static_cast<int>(F::COCOA));
+    EXPECT_EQ(probe(5, 7), opaque(0xFF0000)) << "the hair's own layer takes its colour";
+}
 
 // --- writing back -------------------------------------------------------------------------------------------
 

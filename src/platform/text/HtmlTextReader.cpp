@@ -1,5 +1,7 @@
 #include "platform/text/HtmlTextReader.h"
 
+#include "platform/text/LineBreak.h"
+
 #include <algorithm>
 #include <charconv>
 #include <cmath>
@@ -218,6 +220,10 @@ void HtmlTextReader::readAll(std::u16string_view markup)
                 i += entity->second;
                 continue;
             }
+        } else if (const std::size_t lineBreak = LineBreak::lengthAt(markup, i)) {
+            append(u'\n');
+            i += lineBreak;
+            continue;
         }
         append(markup[i]);
         ++i;

@@ -13,7 +13,7 @@ namespace qm {
 // Reads the small markup that text fields take as HTML: <b>, <br>, <font color="#RRGGBB" size="N|+N|-N">,
 // <p align="left|center|right">, and the entities &amp; &lt; &gt; &quot; &apos; and &#N; &#xN;. Other tags are
 // dropped with their content kept; whatever does not read as a tag or an entity is text, so broken markup still
-// shows what it says.
+// shows what it says. A line break in the text, CR, LF or CR LF, reads as one line feed.
 class HtmlTextReader {
 public:
     // The text of `markup`, with ranges wherever the markup styles it unlike `base`.

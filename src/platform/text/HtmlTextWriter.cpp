@@ -1,5 +1,7 @@
 #include "platform/text/HtmlTextWriter.h"
 
+#include "platform/text/LineBreak.h"
+
 #include <charconv>
 #include <cstdint>
 #include <cstdio>
@@ -50,15 +52,8 @@ std::u16string HtmlTextWriter::write(std::u16string_view text, const std::vector
 {
     if (text.empty()) return {};
     HtmlTextWriter writer(text, ranges, base);
-    for (std::size_t begin = 0;;) {
-        const std::size_t lineBreak = text.find(u'\n', begin);
-        if (lineBreak == std::u16string_view::npos) {
-            writer.writeParagraph(begin, text.size());
-            return std::move(writer.m_out);
-        }
-        writer.writeParagraph(begin, lineBreak);
-        begin = lineBreak + 1;
-    }
+    for (const auto& [begin, end] : LineBreak::paragraphs(text)) writer.writeParagraph(begin, end);
+    return std::move(writer.m_out);
 }
 
 // Alignment belongs to a paragraph, and its first character decides it.

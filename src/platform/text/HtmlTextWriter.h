@@ -9,7 +9,7 @@
 namespace qm {
 
 // Writes a text and its range formats as the markup that HtmlTextReader reads back to the same text and look:
-// every paragraph in <p align>, every run in <font size color>, bold runs also in <b>. Only what that markup can
+// every paragraph (ended by CR, LF or CR LF) in <p align>, every run in <font size color>, bold runs also in <b>. Only what that markup can
 // say is kept (the face, leading and letter spacing of ranges are not).
 class HtmlTextWriter {
 public:

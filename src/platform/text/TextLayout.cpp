@@ -1,10 +1,12 @@
 #include "platform/text/TextLayout.h"
 
 #include "platform/text/FontResolver.h"
+#include "platform/text/LineBreak.h"
 
 #include <QTextCharFormat>
 
 #include <algorithm>
+#include <string_view>
 
 namespace qm {
 
@@ -12,11 +14,6 @@ namespace {
 
 // A line that never wraps still needs a width; any width beyond every real text will do.
 constexpr double UNWRAPPED_LINE_WIDTH = 1e6;
-
-bool isLineBreak(QChar c)
-{
-    return c == u'\n' || c == u'\r';
-}
 
 QTextCharFormat charFormatOf(const TextFormat& format)
 {
@@ -49,15 +46,10 @@ TextLayout::TextLayout(const QString& text, const TextFormat& defaultFormat,
 {
     const QFont font = FontResolver::fontFor(defaultFormat);
     m_emptyLineHeight = QFontMetricsF(font).ascent() + QFontMetricsF(font).descent();
+    const std::u16string_view units(QStringView(m_text).utf16(), static_cast<std::size_t>(m_text.size()));
     double y = 0;
-    int start = 0;
-    for (int i = 0; i < m_text.size(); ++i) {
-        if (!isLineBreak(m_text[i])) continue;
-        addParagraph(start, i, y);
-        if (m_text[i] == u'\r' && i + 1 < m_text.size() && m_text[i + 1] == u'\n') ++i;
-        start = i + 1;
-    }
-    addParagraph(start, static_cast<int>(m_text.size()), y);
+    for (const auto& [begin, end] : LineBreak::paragraphs(units))
+        addParagraph(static_cast<int>(begin), static_cast<int>(end), y);
     align(0);
 }
 

@@ -137,6 +137,46 @@ INSTANTIATE_TEST_SUITE_P(Table, HtmlTextRoundTripTest,
                                            "<font size=\"12.5\">small</font><font size=\"+10\"><b>big</b></font>"),
                          TextFixture::row<std::string>);
 
+TextFieldPtr boxed(const std::string& text)
+{
+    auto field = std::make_shared<TextField>();
+    field->setDefaultTextFormat(baseFormat());
+    field->setWidth(300);
+    field->setText(text);
+    return field;
+}
+
+class LineBreakTest : public ::testing::TestWithParam<std::string> {};
+
+// CR, LF and CR LF each end one paragraph: on screen, in the markup written and in the markup read, so a
+// paragraph keeps its own alignment through a round trip.
+TEST_P(LineBreakTest, EveryLineBreakEndsOneParagraph)
+{
+    const std::string& lineBreak = GetParam();
+    const auto field = boxed("left" + lineBreak + "centre");
+    TextFormat centred = baseFormat();
+    centred.align = TextFormatAlign::Center;
+    const int second = 4 + static_cast<int>(lineBreak.size());
+    field->setTextFormat(centred, second, field->length());
+    ASSERT_EQ(field->numLines(), 2);
+    EXPECT_EQ(field->getLineOffset(1), second);
+    const double centreX = field->getLineMetrics(1).x;
+    EXPECT_GT(centreX, 100);
+
+    const auto copy = boxed("");
+    copy->setHtmlText(field->htmlText());
+    EXPECT_EQ(copy->text(), "left\ncentre");
+    ASSERT_EQ(copy->numLines(), 2);
+    EXPECT_EQ(copy->textFormatAt(5).align, TextFormatAlign::Center);
+    EXPECT_EQ(copy->getLineMetrics(1).x, centreX);
+
+    const auto read = htmlField("<p align=\"right\">one" + lineBreak + "two</p>");
+    EXPECT_EQ(read->text(), "one\ntwo");
+    EXPECT_EQ(read->numLines(), 2);
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, LineBreakTest, ::testing::Values("\n", "\r", "\r\n"), TextFixture::row<std::string>);
+
 TEST(HtmlText, WritesEveryParagraphAndRunInFull)
 {
     const auto field = htmlField("<p align=\"center\">a<b>&lt;</b></p>z");
