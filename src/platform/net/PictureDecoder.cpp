@@ -17,8 +17,7 @@ std::variant<std::shared_ptr<BitmapData>, LoadError> PictureDecoder::decode(cons
     QImageReader reader(&buffer);
     reader.setDecideFormatFromContent(true);
 
-    const QByteArray format = reader.format();
-    if (format != "png" && format != "jpeg") return LoadError::decode("not a PNG or JPEG picture");
+    if (reader.format().isEmpty()) return LoadError::decode("not a picture in a format the decoder knows");
     const QSize size = reader.size();
     if (!size.isValid() || size.isEmpty()) return LoadError::decode("picture without a size");
     if (size.width() > maxSide || size.height() > maxSide) return LoadError::decode("picture too large");
