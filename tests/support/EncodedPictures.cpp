@@ -49,13 +49,12 @@ std::vector<std::uint8_t> gifPixelCodes(long long pixelCount)
     return writer.bytes();
 }
 
-}  // namespace
-
-std::vector<std::uint8_t> EncodedPictures::gif(int width, int height, std::uint32_t rgb, Pixels pixels)
+std::vector<std::uint8_t> gifBytes(int screenWidth, int screenHeight, int width, int height, std::uint32_t rgb,
+                                   EncodedPictures::Pixels pixels)
 {
     std::vector<std::uint8_t> out = {'G', 'I', 'F', '8', '9', 'a'};
-    putLittleEndian(out, static_cast<std::uint32_t>(width), 2);
-    putLittleEndian(out, static_cast<std::uint32_t>(height), 2);
+    putLittleEndian(out, static_cast<std::uint32_t>(screenWidth), 2);
+    putLittleEndian(out, static_cast<std::uint32_t>(screenHeight), 2);
     out.insert(out.end(), {0x81, 0, 0});  // a global table of four colours
     putRgb(out, rgb);
     for (int i = 1; i < 4; ++i) putRgb(out, 0);
@@ -64,7 +63,7 @@ std::vector<std::uint8_t> EncodedPictures::gif(int width, int height, std::uint3
     putLittleEndian(out, static_cast<std::uint32_t>(width), 2);
     putLittleEndian(out, static_cast<std::uint32_t>(height), 2);
     out.push_back(0);
-    if (pixels == Pixels::LeftOut) return out;
+    if (pixels == EncodedPictures::Pixels::LeftOut) return out;
 
     out.push_back(2);  // the smallest code width, less one
     const std::vector<std::uint8_t> codes = gifPixelCodes(static_cast<long long>(width) * height);
@@ -77,6 +76,19 @@ std::vector<std::uint8_t> EncodedPictures::gif(int width, int height, std::uint3
     out.push_back(0);
     out.push_back(0x3B);
     return out;
+}
+
+}  // namespace
+
+std::vector<std::uint8_t> EncodedPictures::gif(int width, int height, std::uint32_t rgb, Pixels pixels)
+{
+    return gifBytes(width, height, width, height, rgb, pixels);
+}
+
+std::vector<std::uint8_t> EncodedPictures::gifOnScreen(int screenWidth, int screenHeight, int width, int height,
+                                                       std::uint32_t rgb)
+{
+    return gifBytes(screenWidth, screenHeight, width, height, rgb, Pixels::Included);
 }
 
 std::vector<std::uint8_t> EncodedPictures::bmp(int width, int height, std::uint32_t rgb, Pixels pixels)

@@ -13,6 +13,9 @@ public:
 
     // A GIF whose every pixel is `rgb` (0xRRGGBB); with the pixels left out it ends after its header.
     static std::vector<std::uint8_t> gif(int width, int height, std::uint32_t rgb, Pixels pixels = Pixels::Included);
+    // A GIF whose screen (the canvas its pictures are drawn on) is larger than its one picture.
+    static std::vector<std::uint8_t> gifOnScreen(int screenWidth, int screenHeight, int width, int height,
+                                                 std::uint32_t rgb);
     // A one-bit BMP whose every pixel is `rgb`; with the pixels left out it ends after its colour table.
     static std::vector<std::uint8_t> bmp(int width, int height, std::uint32_t rgb, Pixels pixels = Pixels::Included);
 };

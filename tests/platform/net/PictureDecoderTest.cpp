@@ -50,7 +50,7 @@ struct RefusedCase {
 
 // A picture whose pixels are left out is refused for its size, not for its missing pixels: the size was read
 // from the header and nothing was decoded.
-TEST(PictureDecoder, RefusesTooLargeAndUnknownPicturesBeforeDecoding)
+TEST(PictureDecoder, RefusesTooLargeAndUnknownPictures)
 {
     const std::string tooLarge = "picture too large";
     const std::vector<RefusedCase> cases = {
@@ -58,6 +58,8 @@ TEST(PictureDecoder, RefusesTooLargeAndUnknownPicturesBeforeDecoding)
         {"bmpClaimingAHugeSize", EncodedPictures::bmp(7000, 4500, 0xFF0000, Pixels::LeftOut), tooLarge},
         {"bmpOnePixelTooWide", EncodedPictures::bmp(LIMIT + 1, 1, 0xFF0000), tooLarge},
         {"gifOnePixelTooTall", EncodedPictures::gif(1, LIMIT + 1, 0xFF0000), tooLarge},
+        // Its header names a 1 x 1 picture, but the reader makes one of the screen's size.
+        {"gifOnAWideScreen", EncodedPictures::gifOnScreen(5000, 1000, 1, 1, 0xFF0000), tooLarge},
         {"text", {'<', 'h', 't', 'm', 'l', '/', '>'}, "not a picture in a format the decoder knows"},
         {"nothing", {}, "not a picture in a format the decoder knows"},
     };
