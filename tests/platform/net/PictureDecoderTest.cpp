@@ -15,6 +15,13 @@ namespace {
 using Pixels = EncodedPictures::Pixels;
 constexpr int LIMIT = UrlLoader::MAX_PICTURE_SIDE;
 
+std::vector<std::uint8_t> svg(const std::string& width, const std::string& height)
+{
+    const std::string text = R"(<svg xmlns="http://www.w3.org/2000/svg" width=")" + width + R"(" height=")" + height +
+                             R"("><rect width="100%" height="100%" fill="#00ff00"/></svg>)";
+    return {text.begin(), text.end()};
+}
+
 struct DecodedCase {
     std::string name;
     std::vector<std::uint8_t> bytes;
@@ -31,6 +38,7 @@ TEST(PictureDecoder, EveryFormatTheImageReadersKnowDecodes)
         {"bmp", EncodedPictures::bmp(5, 3, 0x0000FF), 5, 3, 0xFF0000FF},
         {"bmpAtTheLimit", EncodedPictures::bmp(LIMIT, 1, 0x00FF00), LIMIT, 1, 0xFF00FF00},
         {"gifAtTheLimit", EncodedPictures::gif(1, LIMIT, 0x00FF00), 1, LIMIT, 0xFF00FF00},
+        {"svg", svg("20", "10"), 20, 10, 0xFF00FF00},
     };
     for (const DecodedCase& c : cases) {
         const auto decoded = PictureDecoder::decode(c.bytes, LIMIT);
@@ -60,6 +68,8 @@ TEST(PictureDecoder, RefusesTooLargeAndUnknownPictures)
         {"gifOnePixelTooTall", EncodedPictures::gif(1, LIMIT + 1, 0xFF0000), tooLarge},
         // Its header names a 1 x 1 picture, but the reader makes one of the screen's size.
         {"gifOnAWideScreen", EncodedPictures::gifOnScreen(5000, 1000, 1, 1, 0xFF0000), tooLarge},
+        {"svgTooWide", svg(std::to_string(LIMIT + 1), "10"), tooLarge},
+        {"svgOfAnAbsurdSize", svg("1e12", "10"), "picture without a size"},
         {"text", {'<', 'h', 't', 'm', 'l', '/', '>'}, "not a picture in a format the decoder knows"},
         {"nothing", {}, "not a picture in a format the decoder knows"},
     };
