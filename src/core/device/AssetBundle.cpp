@@ -2,9 +2,12 @@
 
 #include "platform/display/Bitmap.h"
 #include "platform/display/BitmapData.h"
+#include "platform/net/PictureDecoder.h"
+#include "platform/net/UrlLoader.h"
 
 #include <algorithm>
 #include <optional>
+#include <variant>
 
 namespace qm {
 
@@ -87,9 +90,11 @@ std::shared_ptr<Bitmap> AssetBundle::create(std::string_view name) const
     if (found == m_index.end()) return nullptr;
     const auto begin = m_bytes.begin() + static_cast<std::ptrdiff_t>(found->second.offset);
     const std::vector<std::uint8_t> encoded(begin, begin + static_cast<std::ptrdiff_t>(found->second.length));
-    BitmapDataPtr picture = BitmapData::fromEncoded(encoded);
+    // Checked as a downloaded picture is: a small entry can claim a picture far too large to decode.
+    auto decoded = PictureDecoder::decode(encoded, UrlLoader::MAX_PICTURE_SIDE);
+    auto* picture = std::get_if<BitmapDataPtr>(&decoded);
     if (!picture) return nullptr;
-    return std::make_shared<Bitmap>(std::move(picture));
+    return std::make_shared<Bitmap>(std::move(*picture));
 }
 
 }  // namespace qm

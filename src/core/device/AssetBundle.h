@@ -11,7 +11,7 @@ namespace qm {
 
 class Bitmap;
 
-// One device picture bundle: a file of named PNG pictures with an index at its head. The index is read and
+// One device picture bundle: a file of named pictures with an index at its head. The index is read and
 // checked once; a name is only ever looked up in it, never turned into a path.
 class AssetBundle {
 public:
@@ -32,7 +32,8 @@ public:
 
     bool has(std::string_view name) const { return m_index.find(name) != m_index.end(); }
     std::size_t size() const { return m_index.size(); }
-    // A new bitmap of the named picture; nullptr when the name is not here or its bytes are not a picture.
+    // A new bitmap of the named picture; nullptr when the name is not here or its bytes are not a picture that
+    // the picture loader would take (a known format, no side beyond UrlLoader::MAX_PICTURE_SIDE).
     std::shared_ptr<Bitmap> create(std::string_view name) const;
 
 private:

@@ -3,6 +3,8 @@
 #include "core/util/XmlValue.h"
 #include "core/util/PixelRound.h"
 
+#include <algorithm>
+
 namespace qm {
 
 LayoutRecord::LayoutRecord(const pugi::xml_node& element)
@@ -25,7 +27,7 @@ const std::string& LayoutRecord::text(std::string_view name) const
 
 double LayoutRecord::number(std::string_view name) const
 {
-    return XmlValue::toNumber(text(name));
+    return std::clamp(XmlValue::toNumber(text(name)), -LIMIT, LIMIT);
 }
 
 int LayoutRecord::integer(std::string_view name) const
@@ -45,7 +47,7 @@ bool LayoutRecord::flag(std::string_view name) const
 
 int LayoutRecord::pixels(std::string_view name, double extent) const
 {
-    return static_cast<int>(roundHalfUp(number(name) * extent));
+    return static_cast<int>(roundHalfUp(std::clamp(number(name) * extent, -LIMIT, LIMIT)));
 }
 
 }  // namespace qm

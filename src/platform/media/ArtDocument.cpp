@@ -19,8 +19,11 @@ namespace {
 constexpr int STEPS_PER_DOUBLING = 4;
 constexpr int MIN_STEP = -4 * STEPS_PER_DOUBLING;
 constexpr int MAX_STEP = 4 * STEPS_PER_DOUBLING;
-// Keeps a symbol drawn at an absurd scale from taking all memory.
+// Keeps a symbol drawn at an absurd scale, or an absurdly large symbol at any scale, from taking all memory.
 constexpr double MAX_PICTURE_SIDE = 4096;
+// Far beyond any drawn symbol; an element reaching further is refused, so that no position or size taken from
+// the file can overflow the display tree's or the painter's arithmetic.
+constexpr double MAX_COORDINATE = 1'000'000;
 
 const std::set<std::string, std::less<>> RENDERED_ELEMENTS = {
     "g", "path", "rect", "circle", "ellipse", "line", "polyline", "polygon", "text", "image", "use", "switch",
@@ -38,14 +41,37 @@ double stepScale(int step)
     return std::exp2(static_cast<double>(step) / STEPS_PER_DOUBLING);
 }
 
+double longerSide(const Rectangle& bounds)
+{
+    return std::max(bounds.width, bounds.height);
+}
+
 // The smallest cached step at or above `scale` that keeps the picture within the size limit.
 int stepFor(double scale, const Rectangle& bounds)
 {
     int step = static_cast<int>(std::ceil(std::log2(scale) * STEPS_PER_DOUBLING - 1e-9));
     step = std::clamp(step, MIN_STEP, MAX_STEP);
-    const double side = std::max(bounds.width, bounds.height);
-    while (step > MIN_STEP && side * stepScale(step) > MAX_PICTURE_SIDE) --step;
+    while (step > MIN_STEP && longerSide(bounds) * stepScale(step) > MAX_PICTURE_SIDE) --step;
     return step;
+}
+
+// The scale a step's picture is made at: the step's own, less where even the smallest step would exceed the
+// size limit.
+double pictureScale(int step, const Rectangle& bounds)
+{
+    const double side = longerSide(bounds);
+    return side * stepScale(step) > MAX_PICTURE_SIDE ? MAX_PICTURE_SIDE / side : stepScale(step);
+}
+
+int pictureSide(double extent)
+{
+    return static_cast<int>(std::min(std::ceil(extent), MAX_PICTURE_SIDE));
+}
+
+bool isWithinReach(const QRectF& box)
+{
+    return std::abs(box.left()) <= MAX_COORDINATE && std::abs(box.right()) <= MAX_COORDINATE &&
+           std::abs(box.top()) <= MAX_COORDINATE && std::abs(box.bottom()) <= MAX_COORDINATE;
 }
 
 bool readFile(const std::string& path, std::string& bytes)
@@ -123,6 +149,10 @@ bool ArtDocument::parse(const std::string& bytes, std::string& error)
     for (std::size_t i = 0; i < m_elements.size(); ++i) {
         const QString id = QString::fromStdString(m_renderIds[i]);
         const QRectF box = m_renderer.transformForElement(id).mapRect(m_renderer.boundsOnElement(id));
+        if (!isWithinReach(box)) {
+            error = "an element reaches beyond " + std::to_string(static_cast<int>(MAX_COORDINATE)) + " units";
+            return false;
+        }
         m_elements[i].bounds = {box.x(), box.y(), box.width(), box.height()};
     }
     return true;
@@ -130,17 +160,25 @@ bool ArtDocument::parse(const std::string& bytes, std::string& error)
 
 std::pair<const QImage*, double> ArtDocument::picture(std::size_t element, double scale)
 {
-    const int step = stepFor(scale, m_elements.at(element).bounds);
-    return {&rasterise(element, step), stepScale(step)};
+    const Rectangle& bounds = m_elements.at(element).bounds;
+    const int step = stepFor(scale, bounds);
+    return {&rasterise(element, step), pictureScale(step, bounds)};
 }
 
 int ArtDocument::alphaAt(std::size_t element, double x, double y)
 {
-    const QImage& image = rasterise(element, 0);
-    const int px = static_cast<int>(std::floor(x));
-    const int py = static_cast<int>(std::floor(y));
-    if (!image.valid(px, py)) return 0;
-    return qAlpha(image.pixel(px, py));
+    const auto [image, madeAt] = picture(element, 1);
+    const double px = std::floor(x * madeAt);
+    const double py = std::floor(y * madeAt);
+    if (!(px >= 0 && px < image->width() && py >= 0 && py < image->height())) return 0;
+    return qAlpha(image->pixel(static_cast<int>(px), static_cast<int>(py)));
+}
+
+int ArtDocument::largestPictureSide() const
+{
+    int side = 0;
+    for (const auto& [key, image] : m_cache) side = std::max({side, image.width(), image.height()});
+    return side;
 }
 
 const QImage& ArtDocument::rasterise(std::size_t element, int step)
@@ -148,12 +186,11 @@ const QImage& ArtDocument::rasterise(std::size_t element, int step)
     const auto key = std::make_pair(element, step);
     if (const auto found = m_cache.find(key); found != m_cache.end()) return found->second;
     const Rectangle& bounds = m_elements.at(element).bounds;
-    const double scale = stepScale(step);
+    const double scale = pictureScale(step, bounds);
     QImage image;
     if (!bounds.isEmpty()) {
         const QSizeF size(bounds.width * scale, bounds.height * scale);
-        image = QImage(static_cast<int>(std::ceil(size.width())), static_cast<int>(std::ceil(size.height())),
-                       QImage::Format_ARGB32_Premultiplied);
+        image = QImage(pictureSide(size.width()), pictureSide(size.height()), QImage::Format_ARGB32_Premultiplied);
         image.fill(Qt::transparent);
         QPainter painter(&image);
         painter.setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform);

@@ -25,19 +25,21 @@ public:
         Rectangle bounds;
     };
 
-    // Reads an SVG file; nullptr with `error` set when it is missing or not a drawing.
+    // Reads an SVG file; nullptr with `error` set when it is missing, not a drawing, or has an element reaching
+    // beyond a million units from the origin.
     static std::shared_ptr<ArtDocument> load(const std::string& path, std::string& error);
 
     const std::vector<Element>& elements() const { return m_elements; }
 
     // The element's picture at about `scale` device pixels per unit, and the scale it was made at (the next
-    // cached step up, so that one picture serves a range of scales). A null picture when there is nothing to
-    // draw.
+    // cached step up, so that one picture serves a range of scales; less where that would make a side longer
+    // than 4096 pixels). A null picture when there is nothing to draw.
     std::pair<const QImage*, double> picture(std::size_t element, double scale);
     // Alpha of the element's own-size picture at a point of the element's coordinates (0 outside).
     int alphaAt(std::size_t element, double x, double y);
 
     std::size_t rasterisedCount() const { return m_cache.size(); }
+    int largestPictureSide() const;
 
 private:
     ArtDocument() = default;

@@ -105,6 +105,13 @@ std::size_t ArtLibrary::rasterisedCount() const
     return count;
 }
 
+int ArtLibrary::largestPictureSide() const
+{
+    int side = 0;
+    for (const auto& [name, art] : m_documents) side = std::max(side, art->largestPictureSide());
+    return side;
+}
+
 std::shared_ptr<ArtDocument> ArtLibrary::document(const std::string& name)
 {
     if (const auto found = m_documents.find(name); found != m_documents.end()) return found->second;

@@ -38,6 +38,8 @@ public:
 
     // Element pictures rasterised so far, over all symbols.
     std::size_t rasterisedCount() const;
+    // The longest side of those pictures; never above 4096, however large a symbol or its scale.
+    int largestPictureSide() const;
 
 private:
     std::shared_ptr<ArtDocument> document(const std::string& name);

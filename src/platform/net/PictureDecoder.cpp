@@ -7,6 +7,15 @@
 
 namespace qm {
 
+namespace {
+
+bool exceeds(const QSize& size, int maxSide)
+{
+    return size.width() > maxSide || size.height() > maxSide;
+}
+
+}  // namespace
+
 std::variant<std::shared_ptr<BitmapData>, LoadError> PictureDecoder::decode(const std::vector<std::uint8_t>& bytes,
                                                                             int maxSide)
 {
@@ -17,14 +26,15 @@ std::variant<std::shared_ptr<BitmapData>, LoadError> PictureDecoder::decode(cons
     QImageReader reader(&buffer);
     reader.setDecideFormatFromContent(true);
 
-    const QByteArray format = reader.format();
-    if (format != "png" && format != "jpeg") return LoadError::decode("not a PNG or JPEG picture");
+    if (reader.format().isEmpty()) return LoadError::decode("not a picture in a format the decoder knows");
     const QSize size = reader.size();
     if (!size.isValid() || size.isEmpty()) return LoadError::decode("picture without a size");
-    if (size.width() > maxSide || size.height() > maxSide) return LoadError::decode("picture too large");
+    if (exceeds(size, maxSide)) return LoadError::decode("picture too large");
 
     const QImage image = reader.read();
     if (image.isNull()) return LoadError::decode("picture does not decode: " + reader.errorString().toStdString());
+    // Some formats draw their picture onto a larger canvas than the one their header names (a GIF's screen).
+    if (exceeds(image.size(), maxSide)) return LoadError::decode("picture too large");
     return BitmapDataImage::fromImage(image, image.hasAlphaChannel());
 }
 

@@ -11,9 +11,10 @@ namespace qm {
 
 class BitmapData;
 
-// Turns downloaded bytes into a bitmap: PNG or JPEG only, told by their content, never by the address. The
-// size in the header is checked before any pixel is decoded, so a small file that claims a huge picture
-// costs nothing.
+// Turns encoded bytes (a download, a bundle entry) into a bitmap, in any format the installed image readers
+// know, told by the content, never by an address or a name. The size in the header is checked before any pixel
+// is decoded, so a small file that claims a huge picture costs nothing; a format whose header gives no size is
+// refused, and so is a picture that decodes larger than its header said.
 class PictureDecoder {
 public:
     static std::variant<std::shared_ptr<BitmapData>, LoadError> decode(const std::vector<std::uint8_t>& bytes,

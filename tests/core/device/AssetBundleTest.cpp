@@ -2,6 +2,8 @@
 
 #include "core/device/AssetBundle.h"
 #include "platform/display/Bitmap.h"
+#include "platform/net/UrlLoader.h"
+#include "support/EncodedPictures.h"
 
 #include <gtest/gtest.h>
 
@@ -75,6 +77,29 @@ TEST(AssetBundle, AnEntryThatIsNotAPictureGivesNothingAndSparesTheOthers)
     EXPECT_TRUE(reading.bundle->has("ASSET_BROKEN0000"));
     EXPECT_EQ(reading.bundle->create("ASSET_BROKEN0000"), nullptr);
     EXPECT_NE(reading.bundle->create("ASSET_Q0BD00L000"), nullptr);
+}
+
+// Entries are decoded as downloaded pictures are: any format the decoder knows, no side beyond the download
+// limit. The oversized entry is a small file that would decode, into a picture of 7000 x 4500.
+TEST(AssetBundle, EntriesDecodeUnderTheLimitsOfDownloadedPictures)
+{
+    constexpr int limit = UrlLoader::MAX_PICTURE_SIDE;
+    const AssetBundle::Reading reading =
+        AssetBundle::fromBytes(bundleBytes({{"ASSET_HUGE000000", EncodedPictures::bmp(7000, 4500, 0xFF0000)},
+                                            {"ASSET_WIDE000000", EncodedPictures::bmp(limit + 1, 1, 0xFF0000)},
+                                            {"ASSET_ATLIMIT000", EncodedPictures::bmp(limit, 1, 0x0000FF)},
+                                            {"ASSET_GIF0000000", EncodedPictures::gif(3, 2, 0xFF0000)}}));
+    ASSERT_TRUE(reading.ok()) << reading.error;
+    EXPECT_EQ(reading.bundle->create("ASSET_HUGE000000"), nullptr);
+    EXPECT_EQ(reading.bundle->create("ASSET_WIDE000000"), nullptr);
+    const std::shared_ptr<Bitmap> atLimit = reading.bundle->create("ASSET_ATLIMIT000");
+    ASSERT_NE(atLimit, nullptr);
+    EXPECT_EQ(atLimit->bitmapData()->width(), limit);
+    EXPECT_EQ(atLimit->bitmapData()->getPixel32(limit - 1, 0), BLUE);
+    const std::shared_ptr<Bitmap> gif = reading.bundle->create("ASSET_GIF0000000");
+    ASSERT_NE(gif, nullptr);
+    EXPECT_EQ(gif->bitmapData()->width(), 3);
+    EXPECT_EQ(gif->bitmapData()->getPixel32(2, 1), RED);
 }
 
 TEST(AssetBundle, AnEmptyBundleIsABundle)

@@ -45,6 +45,15 @@ const char* const BADGE = R"svg(<svg xmlns="http://www.w3.org/2000/svg" width="6
   <g id="star"><path d="M30 12 L35 25 L49 25 L38 34 L42 48 L30 40 L18 48 L22 34 L11 25 L25 25 Z" fill="#ffffff"/></g>
 </svg>)svg";
 
+const char* const HUGE_PLATE = R"svg(<svg xmlns="http://www.w3.org/2000/svg" width="200000" height="200000">
+  <g id="plate"><rect width="100000" height="200000" fill="#ff0000"/><rect x="100000" width="100000"
+    height="200000" fill="#0000ff"/></g>
+</svg>)svg";
+
+const char* const FAR_OFF = R"svg(<svg xmlns="http://www.w3.org/2000/svg" width="10" height="10">
+  <g id="bar"><rect width="1e12" height="10" fill="#ff0000"/></g>
+</svg>)svg";
+
 // A throw-away install directory with a few art files; the library reads from it.
 class ArtLibraryTest : public ::testing::Test {
 protected:
@@ -60,6 +69,8 @@ protected:
         writeArt("Badge", BADGE);
         writeArt("Broken", "<svg xmlns=\"http://www.w3.org/2000/svg\"><g id=\"x\">");
         writeArt("NotSvg", "<html><body/></html>");
+        writeArt("HugePlate", HUGE_PLATE);
+        writeArt("FarOff", FAR_OFF);
         ArtLibrary::reset();
         library().setRoot(m_root.string());
     }
@@ -177,7 +188,7 @@ TEST_F(ArtLibraryTest, FramesShowOneAtATime)
 
 TEST_F(ArtLibraryTest, UnknownOrBrokenSymbolGivesNothingAndOneLineOfError)
 {
-    for (const std::string name : {"Missing", "Broken", "NotSvg", "../art/BasicBtnBg", "art/Dot", ""}) {
+    for (const std::string name : {"Missing", "Broken", "NotSvg", "FarOff", "../art/BasicBtnBg", "art/Dot", ""}) {
         ::testing::internal::CaptureStderr();
         const ArtSymbolPtr symbol = library().create(name);
         const std::string error = ::testing::internal::GetCapturedStderr();
@@ -280,6 +291,76 @@ TEST_F(ArtLibraryTest, IsHitWhereItsPictureCovers)
         DisplayObject* target = HitTester::targetAt(stage, c.stagePoint);
         EXPECT_EQ(target, c.hitsDisc ? static_cast<DisplayObject*>(disc.get()) : &stage)
             << c.stagePoint.x << "," << c.stagePoint.y;
+    }
+}
+
+// A symbol far larger than any picture the library makes is still drawn and hit, from a picture within the limit.
+TEST_F(ArtLibraryTest, AHugeSymbolIsDrawnAndHitLikeAnyOther)
+{
+    Stage stage(100, 100);
+    const ArtSymbolPtr plate = library().create("HugePlate");
+    ASSERT_NE(plate, nullptr);
+    plate->setScale(100.0 / 200000);
+    stage.addChild(plate);
+
+    const BitmapDataPtr picture = drawn(*plate, 100, 100, Matrix::scaling(100.0 / 200000, 100.0 / 200000));
+    EXPECT_EQ(picture->getPixel32(25, 50), 0xFFFF0000u);
+    EXPECT_EQ(picture->getPixel32(75, 50), 0xFF0000FFu);
+    for (const Point at : {Point{1, 1}, Point{50, 50}, Point{99, 99}})
+        EXPECT_EQ(HitTester::targetAt(stage, at), plate->getChildByName("plate").get()) << at.x << "," << at.y;
+    EXPECT_EQ(library().largestPictureSide(), 4096);
+}
+
+struct PictureSideCase {
+    std::string width;
+    std::string height;
+    double scale;
+    int largestSide;
+};
+
+// However large the element and however small or large the scale it is drawn at, no picture passes 4096 a side.
+TEST_F(ArtLibraryTest, PicturesKeepWithinTheSideLimitAtEveryScale)
+{
+    const std::vector<PictureSideCase> cases = {
+        {"100", "40", 1, 100},
+        {"100", "40", 2, 200},
+        {"2000", "1000", 4, 4000},  // the next smaller step fits
+        {"200000", "200000", 1.0 / 64, 4096},  // even the smallest step would not
+        {"200000", "200000", 1, 4096},
+        {"200000", "200000", 1000, 4096},
+        {"1000", "200000", 1.0 / 64, 4096},
+        {"1000000", "1000000", 1e-5, 4096},
+    };
+    for (const PictureSideCase& c : cases) {
+        const std::string label = c.width + "x" + c.height + " at " + std::to_string(c.scale);
+        ArtLibrary::reset();
+        library().setRoot(m_root.string());
+        writeArt("Rect", R"(<svg xmlns="http://www.w3.org/2000/svg"><g id="r"><rect width=")" + c.width +
+                             R"(" height=")" + c.height + R"(" fill="#ff0000"/></g></svg>)");
+        const ArtSymbolPtr rect = library().create("Rect");
+        ASSERT_NE(rect, nullptr) << label;
+        const BitmapDataPtr picture = drawn(*rect, 4, 4, Matrix::scaling(c.scale, c.scale));
+        EXPECT_EQ(library().largestPictureSide(), c.largestSide) << label;
+        EXPECT_EQ(picture->getPixel32(0, 0), 0xFFFF0000u) << label;
+    }
+}
+
+// Sizes that no drawing has are refused where the file is read, rather than carried into the arithmetic of
+// placing and rasterising.
+TEST_F(ArtLibraryTest, AnElementReachingBeyondAMillionUnitsIsRefused)
+{
+    for (const std::string element :
+         {R"(<rect width="1e12" height="10"/>)", R"(<rect width="10" height="1e12"/>)",
+          R"(<rect x="-1000001" width="1" height="1"/>)", R"(<path d="M0 0 H1e12 V10 H0 Z"/>)",
+          R"x(<g transform="scale(1e11)"><rect width="10" height="10"/></g>)x"}) {
+        writeArt("FarOff", R"(<svg xmlns="http://www.w3.org/2000/svg" width="10" height="10"><g id="r">)" + element +
+                               "</g></svg>");
+        ArtLibrary::reset();
+        library().setRoot(m_root.string());
+        ::testing::internal::CaptureStderr();
+        EXPECT_EQ(library().create("FarOff"), nullptr) << element;
+        const std::string error = ::testing::internal::GetCapturedStderr();
+        EXPECT_NE(error.find("beyond 1000000 units"), std::string::npos) << error;
     }
 }
 
