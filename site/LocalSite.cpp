@@ -98,7 +98,6 @@ LocalSiteReply tooLarge()
     return LocalSiteReply::text("request too large", 413);
 }
 
-
 }  // namespace
 
 class LocalSite::Server : public QAbstractHttpServer {
