@@ -1,5 +1,7 @@
 #include "site/LocalSite.h"
 
+#include "site/LocalSiteBodyGuard.h"
+#include "site/LocalSiteTcpServer.h"
 
 #include <QAbstractHttpServer>
 #include <QHostAddress>
@@ -7,13 +9,16 @@
 #include <QMetaEnum>
 #include <QPointer>
 #include <QSslCertificate>
+#include <QSslConfiguration>
 #include <QSslKey>
+#include <QSslServer>
 #include <QTcpSocket>
 #include <QTimer>
 #include <QUrlQuery>
 
 #include <algorithm>
 #include <map>
+#include <optional>
 
 namespace qm {
 
@@ -48,6 +53,7 @@ QByteArray reasonPhrase(int status)
     case 302: return "Found";
     case 400: return "Bad Request";
     case 404: return "Not Found";
+    case 413: return "Payload Too Large";
     case 500: return "Internal Server Error";
     default: return status < 400 ? "OK" : "Error";
     }
@@ -87,20 +93,46 @@ bool isPrefixRoute(const std::string& path)
     return !path.empty() && path.back() == '/';
 }
 
+LocalSiteReply tooLarge()
+{
+    return LocalSiteReply::text("request too large", 413);
+}
+
 }  // namespace
 
 class LocalSite::Server : public QAbstractHttpServer {
 public:
     std::map<std::string, std::shared_ptr<LocalSiteRoute>> routes;
-    std::vector<LocalSiteRequest> received;
+    LocalSiteRequestLog received;
     std::uint16_t port = 0;
     bool tls = false;
+
+    // Every connection meets the body guard before the HTTP server reads from it: a plain one as it is
+    // accepted, an encrypted one as its handshake starts.
+    bool listenOn(std::uint16_t wanted, const std::optional<QSslConfiguration>& encryption)
+    {
+        QTcpServer* listener =
+            encryption ? tlsListener(*encryption)
+                       : new LocalSiteTcpServer([this](QTcpSocket* socket) { guard(socket); }, this);
+        if (!listener->listen(QHostAddress::LocalHost, wanted)) {
+            delete listener;
+            return false;
+        }
+        bind(listener);
+        port = listener->serverPort();
+        tls = encryption.has_value();
+        return true;
+    }
 
 protected:
     bool handleRequest(const QHttpServerRequest& request, QTcpSocket* socket) override
     {
-        received.push_back(toSiteRequest(request));
-        const LocalSiteReply reply = answer(received.back());
+        if (static_cast<std::size_t>(request.body().size()) > MAX_BODY_BYTES) {
+            send(socket, tooLarge());
+            return true;
+        }
+        received.add(toSiteRequest(request));
+        const LocalSiteReply reply = answer(received.entries().back());
         if (reply.delayMs <= 0) {
             send(socket, reply);
         } else {
@@ -118,6 +150,20 @@ protected:
     }
 
 private:
+    QTcpServer* tlsListener(const QSslConfiguration& encryption)
+    {
+        auto* listener = new QSslServer(this);
+        listener->setSslConfiguration(encryption);
+        QObject::connect(listener, &QSslServer::startedEncryptionHandshake, listener,
+                         [this](QSslSocket* socket) { guard(socket); });
+        return listener;
+    }
+
+    void guard(QTcpSocket* socket)
+    {
+        LocalSiteBodyGuard::watch(socket, MAX_BODY_BYTES + MAX_HEAD_BYTES, wirePieces(tooLarge()).join(), this);
+    }
+
     LocalSiteReply answer(const LocalSiteRequest& request) const
     {
         if (const auto route = find(request.path)) return route->handle(request);
@@ -172,17 +218,16 @@ LocalSite::~LocalSite() = default;
 
 bool LocalSite::start(std::uint16_t port)
 {
-    m_server->port = m_server->listen(QHostAddress::LocalHost, port);
-    return m_server->port != 0;
+    return m_server->listenOn(port, std::nullopt);
 }
 
 bool LocalSite::startTls(std::string_view certificatePem, std::string_view privateKeyPem, std::uint16_t port)
 {
-    const QSslCertificate certificate(QByteArray(certificatePem.data(), qsizetype(certificatePem.size())), QSsl::Pem);
-    const QSslKey key(QByteArray(privateKeyPem.data(), qsizetype(privateKeyPem.size())), QSsl::Ec, QSsl::Pem);
-    m_server->sslSetup(certificate, key);
-    m_server->tls = true;
-    return start(port);
+    QSslConfiguration encryption = QSslConfiguration::defaultConfiguration();
+    encryption.setLocalCertificate(
+        QSslCertificate(QByteArray(certificatePem.data(), qsizetype(certificatePem.size())), QSsl::Pem));
+    encryption.setPrivateKey(QSslKey(QByteArray(privateKeyPem.data(), qsizetype(privateKeyPem.size())), QSsl::Ec, QSsl::Pem));
+    return m_server->listenOn(port, encryption);
 }
 
 std::uint16_t LocalSite::port() const
@@ -206,9 +251,9 @@ void LocalSite::addRoute(std::string path, LocalSiteFunctionRoute::Handler handl
     addRoute(std::move(path), std::make_shared<LocalSiteFunctionRoute>(std::move(handler)));
 }
 
-const std::vector<LocalSiteRequest>& LocalSite::requests() const
+const LocalSiteRequestLog::Entries& LocalSite::requests() const
 {
-    return m_server->received;
+    return m_server->received.entries();
 }
 
 }  // namespace qm

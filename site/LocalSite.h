@@ -1,6 +1,7 @@
 #pragma once
 
 #include "site/LocalSiteFunctionRoute.h"
+#include "site/LocalSiteRequestLog.h"
 
 #include <cstdint>
 #include <memory>
@@ -12,9 +13,15 @@ namespace qm {
 
 // A small HTTP server on 127.0.0.1 that plays the show's web site for tests and for running the program
 // locally. It answers only while the Qt event loop runs (tests: EventLoopWait). Every connection is closed
-// after its reply.
+// after its reply. A request whose body is longer than MAX_BODY_BYTES is answered with 413 and reaches no
+// route; one that goes on sending far beyond that is cut off as soon as it has.
 class LocalSite {
 public:
+    // Well above the largest upload of the program, a saved avatar picture.
+    static constexpr std::size_t MAX_BODY_BYTES = 8u * 1024u * 1024u;
+    // What a request may send besides its body before it is cut off.
+    static constexpr std::size_t MAX_HEAD_BYTES = 64u * 1024u;
+
     LocalSite();
     ~LocalSite();
     LocalSite(const LocalSite&) = delete;
@@ -33,8 +40,8 @@ public:
     void addRoute(std::string path, std::shared_ptr<LocalSiteRoute> route);
     void addRoute(std::string path, LocalSiteFunctionRoute::Handler handler);
 
-    // Every request received so far, in order.
-    const std::vector<LocalSiteRequest>& requests() const;
+    // The latest requests the routes answered, in order (see LocalSiteRequestLog for how many).
+    const LocalSiteRequestLog::Entries& requests() const;
 
 private:
     class Server;

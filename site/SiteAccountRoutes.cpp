@@ -39,11 +39,15 @@ LocalSiteReply answer(const std::string& error, const std::string& loginId = {})
 
 }  // namespace
 
-SiteAccountRoutes::SiteAccountRoutes(std::vector<Account> accounts) : m_accounts(std::move(accounts)) {}
-
-std::shared_ptr<SiteAccountRoutes> SiteAccountRoutes::install(LocalSite& site, std::vector<Account> accounts)
+SiteAccountRoutes::SiteAccountRoutes(std::vector<Account> accounts, std::chrono::milliseconds sessionLifetime)
+    : m_accounts(std::move(accounts)), m_sessionLifetime(sessionLifetime)
 {
-    auto routes = std::make_shared<SiteAccountRoutes>(std::move(accounts));
+}
+
+std::shared_ptr<SiteAccountRoutes> SiteAccountRoutes::install(LocalSite& site, std::vector<Account> accounts,
+                                                              std::chrono::milliseconds sessionLifetime)
+{
+    auto routes = std::make_shared<SiteAccountRoutes>(std::move(accounts), sessionLifetime);
     site.addRoute(PATH, routes);
     return routes;
 }
@@ -59,7 +63,13 @@ LocalSiteReply SiteAccountRoutes::handle(const LocalSiteRequest& request)
 std::string SiteAccountRoutes::signedInId(const LocalSiteRequest& request) const
 {
     const auto session = m_sessions.find(request.cookie(SESSION_COOKIE));
-    return session == m_sessions.end() ? std::string() : session->second;
+    if (session == m_sessions.end() || Clock::now() >= session->second.end) return {};
+    return session->second.loginId;
+}
+
+void SiteAccountRoutes::forgetEndedSessions()
+{
+    std::erase_if(m_sessions, [now = Clock::now()](const auto& entry) { return now >= entry.second.end; });
 }
 
 LocalSiteReply SiteAccountRoutes::signIn(const LocalSiteRequest& request)
@@ -70,10 +80,13 @@ LocalSiteReply SiteAccountRoutes::signIn(const LocalSiteRequest& request)
         return !known.password.empty() && known.user == user && known.password == password;
     });
     if (account == m_accounts.end()) return answer("wrong user name or password");
+    forgetEndedSessions();
     const std::string token = sessionToken();
-    m_sessions[token] = account->loginId;
+    m_sessions[token] = Session{account->loginId, Clock::now() + m_sessionLifetime};
     LocalSiteReply reply = answer({}, account->loginId);
-    reply.headers.emplace_back("Set-Cookie", SESSION_COOKIE + "=" + token + "; Path=/; HttpOnly; SameSite=Strict");
+    const auto maxAge = std::chrono::duration_cast<std::chrono::seconds>(m_sessionLifetime).count();
+    reply.headers.emplace_back("Set-Cookie", SESSION_COOKIE + "=" + token + "; Path=/; Max-Age=" +
+                                                 std::to_string(maxAge) + "; HttpOnly; SameSite=Strict");
     return reply;
 }
 

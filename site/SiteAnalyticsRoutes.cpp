@@ -9,7 +9,7 @@ SiteAnalyticsRoutes::SiteAnalyticsRoutes(LocalSite& site) : m_site(site)
 {
     // The list is shared with the route, so the site may outlive this object.
     site.addRoute(AnalyticsTracker::TRACK_PATH, [views = m_pageViews](const LocalSiteRequest& request) {
-        views->push_back(request);
+        views->add(request);
         return LocalSiteReply::text("ok");
     });
 }

@@ -107,6 +107,16 @@ LocalSiteReply slow(const LocalSiteRequest& request)
     return reply;
 }
 
+// One byte every DRIP_PAUSE_MS: never stalled, and over only after many seconds.
+LocalSiteReply drip(const LocalSiteRequest&)
+{
+    LocalSiteReply reply = LocalSiteReply::text(std::string(LocalSiteLoaderRoutes::DRIP_BYTES, 'x'));
+    reply.contentType = "text/xml";
+    reply.chunkSize = 1;
+    reply.pieceDelayMs = LocalSiteLoaderRoutes::DRIP_PAUSE_MS;
+    return reply;
+}
+
 LocalSiteReply setCookie(const LocalSiteRequest& request)
 {
     LocalSiteReply reply = LocalSiteReply::text("set");
@@ -141,6 +151,7 @@ void LocalSiteLoaderRoutes::install(LocalSite& site)
     site.addRoute("/chunked", [](const LocalSiteRequest&) { return payloadReply(LocalSiteReply::Framing::Chunked); });
     site.addRoute("/status/", status);
     site.addRoute("/slow", slow);
+    site.addRoute("/drip", drip);
     site.addRoute("/cookie/set", setCookie);
     site.addRoute("/cookie/show", [](const LocalSiteRequest& request) {
         return LocalSiteReply::text(request.cookie(COOKIE_NAME));

@@ -56,7 +56,7 @@ void Model::setAppConfigXML(Document document)
     m_appConfigXML = std::move(document);
     AssetManager& catalogue = AssetManager::instance();
     catalogue.setEnvironment(m_environment);
-    catalogue.setBaseUrl(appConfig().text("imageBasePath/<env>"));
+    catalogue.setBaseUrl(appConfig().address("imageBasePath/<env>"));
 }
 
 ConfigReader Model::appConfig() const
@@ -143,13 +143,13 @@ bool Model::getModeTogglable(int id) const
 
 std::string Model::getCharacterDataPath() const
 {
-    return appConfig().text("characterDataPath/<env>");
+    return appConfig().address("characterDataPath/<env>");
 }
 
 WebGallery::Addresses Model::galleryAddresses() const
 {
     const ConfigReader config = appConfig();
-    return {config.text("characterGetXMLWebPath"), config.text("characterSaveWebPath")};
+    return {config.address("characterGetXMLWebPath"), config.address("characterSaveWebPath")};
 }
 
 void Model::getCharacterXMLFromWeb(const std::string& loginId, WebGallery::FetchCallback callback)

@@ -1,40 +1,31 @@
 #include "core/net/CleartextPolicy.h"
 
+#include "platform/net/UrlAddress.h"
+
 #include <algorithm>
-#include <cctype>
+#include <array>
 #include <string>
 
 namespace qm {
 
 namespace {
 
-bool startsWithNoCase(std::string_view text, std::string_view prefix)
+bool isLoopback(const std::string& host)
 {
-    return text.size() >= prefix.size() &&
-           std::equal(prefix.begin(), prefix.end(), text.begin(), [](char a, char b) {
-               return std::tolower(static_cast<unsigned char>(a)) == std::tolower(static_cast<unsigned char>(b));
-           });
-}
-
-// The host of an http address: the authority without any user part ("127.0.0.1@elsewhere" goes elsewhere)
-// and without the port.
-std::string_view hostOf(std::string_view address)
-{
-    std::string_view authority = address.substr(0, address.find_first_of("/?#\\"));
-    const std::size_t at = authority.rfind('@');
-    if (at != std::string_view::npos) authority.remove_prefix(at + 1);
-    return authority.substr(0, authority.find(':'));
+    static const std::array<std::string, 3> LOOPBACK = {"127.0.0.1", "localhost", "::1"};
+    return std::find(LOOPBACK.begin(), LOOPBACK.end(), host) != LOOPBACK.end();
 }
 
 }  // namespace
 
+// Decided on the host the transport itself reads out of the address, so no spelling of the address can make
+// the rule see one host while the transport connects to another.
 bool CleartextPolicy::mayCarryPassword(std::string_view address)
 {
-    static constexpr std::string_view HTTPS = "https://";
-    static constexpr std::string_view HTTP = "http://";
-    if (startsWithNoCase(address, HTTPS)) return true;
-    if (!startsWithNoCase(address, HTTP)) return false;
-    return hostOf(address.substr(HTTP.size())) == "127.0.0.1";
+    const UrlAddress parsed = UrlAddress::parse(address);
+    if (!parsed.isValid || parsed.hasUserInfo) return false;
+    if (parsed.scheme == "https") return true;
+    return parsed.scheme == "http" && isLoopback(parsed.host);
 }
 
 }  // namespace qm

@@ -54,6 +54,11 @@ std::string ConfigReader::text(std::string_view keyPath) const
     return result;
 }
 
+std::string ConfigReader::address(std::string_view keyPath) const
+{
+    return std::string(XmlValue::trimmed(text(keyPath)));
+}
+
 std::string ConfigReader::attribute(std::string_view keyPath, const char* name) const
 {
     return node(keyPath).attribute(name).value();

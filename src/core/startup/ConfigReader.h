@@ -34,6 +34,8 @@ public:
 
     // The element's text as written (CDATA included).
     std::string text(std::string_view keyPath) const;
+    // An address or path: the text without the blanks and line breaks a hand-written file puts around it.
+    std::string address(std::string_view keyPath) const;
     std::string attribute(std::string_view keyPath, const char* name) const;
     double number(std::string_view keyPath) const;
     // A configuration truth value: true only for the text "true".

@@ -189,7 +189,7 @@ void QuillmoorAvatar::fontsLoaded()
         return;
     }
     m_step = Step::CheckingSignIn;
-    m_signInCheck.start(config().text("loginScrim/loginUrl"), [this] { loadSiteData(); });
+    m_signInCheck.start(config().address("loginScrim/loginUrl"), [this] { loadSiteData(); });
 }
 
 void QuillmoorAvatar::createProgressText()
@@ -209,7 +209,7 @@ void QuillmoorAvatar::createProgressText()
 void QuillmoorAvatar::loadSiteData()
 {
     m_step = Step::LoadingSiteData;
-    loadStartupFile("the site data", config().text("siteData"), &QuillmoorAvatar::siteDataLoaded);
+    loadStartupFile("the site data", config().address("siteData"), &QuillmoorAvatar::siteDataLoaded);
 }
 
 void QuillmoorAvatar::siteDataLoaded(const Document& document)

@@ -52,6 +52,7 @@ void Tracking::setUp()
     const ConfigReader init = trackingInit();
     m_tracker = std::make_unique<AnalyticsTracker>();
     for (const char* name : TEXT_VARIABLES) m_tracker->setVariable(name, init.text(name));
+    m_tracker->setVariable(AnalyticsTracker::SERVER, init.address(AnalyticsTracker::SERVER));
     for (const char* name : FLAG_VARIABLES) m_tracker->setVariable(name, init.flag(name));
     if (m_environment == MOBILE_APP) return;
     for (const char* name : WEB_VARIABLES) m_tracker->setVariable(name, init.text(name));

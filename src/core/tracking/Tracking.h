@@ -28,8 +28,9 @@ public:
     static inline const std::string PAGE_SEPARATOR_ON_DEVICE = " : ";
     static inline const std::string LOGGED_IN = "logged-in";
     static inline const std::string NOT_LOGGED_IN = "not logged-in";
-    // Set-up variables, each the text of the `tracking/init` child of the same name.
-    static constexpr std::array<const char*, 2> TEXT_VARIABLES = {"account", "trackingServer"};
+    // Set-up variables, each the text of the `tracking/init` child of the same name; the server (an address,
+    // trimmed) comes right after them.
+    static constexpr std::array<const char*, 1> TEXT_VARIABLES = {"account"};
     static constexpr std::array<const char*, 3> FLAG_VARIABLES = {"trackClickMap", "debugTracking", "trackLocal"};
     // Set up as well unless the environment is "mobileApp" at that moment.
     static constexpr std::array<const char*, 17> WEB_VARIABLES = {"ce", "ndh", "g",   "client", "ch", "events",

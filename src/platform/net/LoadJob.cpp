@@ -39,15 +39,10 @@ bool hasMalformedHeader(const UrlRequest& request)
            !isSafeHeaderValue(request.contentType);
 }
 
-LoadError tooLarge()
-{
-    return LoadError::decode("picture larger than the byte limit");
-}
-
 }  // namespace
 
-LoadJob::LoadJob(const ListenerOwner& owner, Callbacks callbacks, std::optional<std::uint64_t> maxBytes)
-    : m_ownerLife(owner.lifeToken()), m_callbacks(std::move(callbacks)), m_maxBytes(maxBytes)
+LoadJob::LoadJob(const ListenerOwner& owner, Callbacks callbacks, ByteLimit limit)
+    : m_ownerLife(owner.lifeToken()), m_callbacks(std::move(callbacks)), m_limit(std::move(limit))
 {
 }
 
@@ -122,7 +117,7 @@ void LoadJob::transportProgress(std::uint64_t loaded, std::optional<std::uint64_
     if (!isListening()) return;
     if (exceedsLimit(loaded) || (total && exceedsLimit(*total))) {
         m_exchange.reset();
-        settleWithError(tooLarge());
+        settleWithError(m_limit.tooLarge);
         return;
     }
     m_loaded = loaded;
@@ -139,7 +134,7 @@ void LoadJob::transportReplied(TransportReply reply)
         settleWithError(LoadError::io("HTTP status " + std::to_string(reply.status), reply.status,
                                       std::move(reply.body)));
     } else if (exceedsLimit(reply.body.size())) {
-        settleWithError(tooLarge());
+        settleWithError(m_limit.tooLarge);
     } else {
         settle([this, reply = std::move(reply)] { deliverReply(reply); });
     }
@@ -194,7 +189,7 @@ void LoadJob::readFile(const std::string& path)
     QFile file(filePath);
     const auto size = static_cast<std::uint64_t>(file.size());
     if (exceedsLimit(size)) {
-        deliverError(tooLarge());
+        deliverError(m_limit.tooLarge);
         return;
     }
     if (!file.open(QIODevice::ReadOnly)) {

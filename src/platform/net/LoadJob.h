@@ -24,8 +24,13 @@ public:
         UrlLoader::ErrorHandler error;
         UrlLoader::ProgressHandler progress;
     };
+    // The longest body the caller takes, and what a longer one fails with.
+    struct ByteLimit {
+        std::uint64_t maxBytes = 0;
+        LoadError tooLarge;
+    };
 
-    LoadJob(const ListenerOwner& owner, Callbacks callbacks, std::optional<std::uint64_t> maxBytes);
+    LoadJob(const ListenerOwner& owner, Callbacks callbacks, ByteLimit limit);
 
     void start(const UrlRequest& request, const std::string& resourceRoot);
     void cancel();
@@ -47,12 +52,12 @@ private:
     void deliverReply(const TransportReply& reply);
     void deliverError(const LoadError& error);
     void readFile(const std::string& path);
-    bool exceedsLimit(std::uint64_t bytes) const { return m_maxBytes && bytes > *m_maxBytes; }
+    bool exceedsLimit(std::uint64_t bytes) const { return bytes > m_limit.maxBytes; }
     void finish();
 
     std::weak_ptr<const void> m_ownerLife;
     Callbacks m_callbacks;
-    std::optional<std::uint64_t> m_maxBytes;
+    ByteLimit m_limit;
     std::unique_ptr<TransportExchange> m_exchange;
     ListenerOwner m_clockOwner;
     // Settled: the outcome is known and queued. Done: delivered or cancelled; nothing runs any more.

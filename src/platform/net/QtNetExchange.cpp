@@ -19,20 +19,30 @@ std::vector<std::uint8_t> toBytes(const QByteArray& data)
 
 }  // namespace
 
-QtNetExchange::QtNetExchange(QNetworkReply* reply, std::weak_ptr<TransportListener> listener)
+QtNetExchange::QtNetExchange(QNetworkReply* reply, std::weak_ptr<TransportListener> listener, int timeLimitMs)
     : m_reply(reply), m_listener(std::move(listener))
 {
     QObject::connect(reply, &QNetworkReply::downloadProgress, reply,
                      [this](qint64 received, qint64 total) { progressed(received, total); });
     QObject::connect(reply, &QNetworkReply::finished, reply, [this] { finished(); });
+    m_timeLimit.setSingleShot(true);
+    QObject::connect(&m_timeLimit, &QTimer::timeout, [this] { ranOutOfTime(); });
+    m_timeLimit.start(timeLimitMs);
 }
 
 QtNetExchange::~QtNetExchange()
 {
-    if (!m_reply) return;
-    m_reply->disconnect();
-    m_reply->abort();
-    m_reply->deleteLater();
+    if (m_reply) release()->abort();
+}
+
+QNetworkReply* QtNetExchange::release()
+{
+    QNetworkReply* reply = m_reply.data();
+    m_reply.clear();
+    m_timeLimit.stop();
+    reply->disconnect();
+    reply->deleteLater();
+    return reply;
 }
 
 // The listener may drop this exchange while it hears a report, so nothing of `this` is touched afterwards.
@@ -47,11 +57,8 @@ void QtNetExchange::progressed(qint64 received, qint64 total)
 
 void QtNetExchange::finished()
 {
-    QNetworkReply* reply = m_reply.data();
     const auto listener = m_listener.lock();
-    m_reply.clear();
-    reply->disconnect();
-    reply->deleteLater();
+    QNetworkReply* reply = release();
     if (!listener) return;
 
     const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
@@ -64,6 +71,15 @@ void QtNetExchange::finished()
     } else {
         listener->transportFailed(LoadError::io(reply->errorString().toStdString(), status));
     }
+}
+
+// The listener may drop this exchange while it hears the failure, so nothing of `this` is touched afterwards.
+void QtNetExchange::ranOutOfTime()
+{
+    if (!m_reply) return;
+    const auto listener = m_listener.lock();
+    release()->abort();
+    if (listener) listener->transportFailed(LoadError::io("transfer longer than the time limit"));
 }
 
 }  // namespace qm

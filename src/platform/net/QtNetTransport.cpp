@@ -1,12 +1,12 @@
 #include "platform/net/QtNetTransport.h"
 
 #include "platform/net/QtNetExchange.h"
+#include "platform/net/QtUrl.h"
 
 #include <QCoreApplication>
 #include <QNetworkAccessManager>
 #include <QNetworkCookieJar>
 #include <QNetworkRequest>
-#include <QUrl>
 
 namespace qm {
 
@@ -19,7 +19,7 @@ QByteArray toByteArray(const std::string& text)
 
 QNetworkRequest toNetworkRequest(const UrlRequest& request)
 {
-    QNetworkRequest out(QUrl(QString::fromStdString(request.url)));
+    QNetworkRequest out(QtUrl::parse(request.url));
     const std::string contentType = request.effectiveContentType();
     if (!contentType.empty()) out.setRawHeader("Content-Type", toByteArray(contentType));
     for (const auto& [name, value] : request.headersWithoutContentType()) {
@@ -30,7 +30,9 @@ QNetworkRequest toNetworkRequest(const UrlRequest& request)
 
 }  // namespace
 
-QtNetTransport::QtNetTransport() = default;
+QtNetTransport::QtNetTransport() : QtNetTransport(TimeLimits{}) {}
+
+QtNetTransport::QtNetTransport(TimeLimits limits) : m_limits(limits) {}
 
 QtNetTransport::~QtNetTransport()
 {
@@ -44,7 +46,7 @@ QNetworkAccessManager& QtNetTransport::manager()
         m_manager->setCookieJar(new QNetworkCookieJar(m_manager));
         // Follows redirects, but never from https down to http.
         m_manager->setRedirectPolicy(QNetworkRequest::NoLessSafeRedirectPolicy);
-        m_manager->setTransferTimeout(STALL_TIMEOUT_MS);
+        m_manager->setTransferTimeout(m_limits.stallMs);
     }
     return *m_manager;
 }
@@ -61,7 +63,7 @@ std::unique_ptr<TransportExchange> QtNetTransport::start(const UrlRequest& reque
     } else {
         reply = manager().get(networkRequest);
     }
-    return std::make_unique<QtNetExchange>(reply, std::move(listener));
+    return std::make_unique<QtNetExchange>(reply, std::move(listener), m_limits.transferMs);
 }
 
 }  // namespace qm

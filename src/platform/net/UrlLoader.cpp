@@ -17,10 +17,20 @@ std::optional<std::string>& chosenRoot()
     return root;
 }
 
-LoadHandle startLoad(const ListenerOwner& owner, const UrlRequest& request, LoadJob::Callbacks callbacks,
-                     std::optional<std::uint64_t> maxBytes = std::nullopt)
+LoadJob::ByteLimit replyLimit()
 {
-    auto job = std::make_shared<LoadJob>(owner, std::move(callbacks), maxBytes);
+    return {UrlLoader::MAX_REPLY_BYTES, LoadError::io("reply larger than the byte limit")};
+}
+
+LoadJob::ByteLimit pictureLimit()
+{
+    return {UrlLoader::MAX_PICTURE_BYTES, LoadError::decode("picture larger than the byte limit")};
+}
+
+LoadHandle startLoad(const ListenerOwner& owner, const UrlRequest& request, LoadJob::Callbacks callbacks,
+                     LoadJob::ByteLimit limit = replyLimit())
+{
+    auto job = std::make_shared<LoadJob>(owner, std::move(callbacks), std::move(limit));
     LoadRegistry::instance().add(job);
     job->start(request, UrlLoader::resourceRoot());
     return LoadHandle(job);
@@ -60,7 +70,7 @@ LoadHandle UrlLoader::loadPicture(const ListenerOwner& owner, const UrlRequest& 
         return std::nullopt;
     };
     return startLoad(owner, request, {std::move(complete), std::move(onError), std::move(onProgress)},
-                     MAX_PICTURE_BYTES);
+                     pictureLimit());
 }
 
 void UrlLoader::setResourceRoot(std::string directory)

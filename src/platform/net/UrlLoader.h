@@ -36,6 +36,9 @@ public:
     // given up as soon as that is known, a header claiming a side above MAX_PICTURE_SIDE before any decoding.
     static constexpr int MAX_PICTURE_SIDE = 4096;
     static constexpr std::uint64_t MAX_PICTURE_BYTES = 32u * 1024u * 1024u;
+    // Text and bytes longer than this are refused with an io error, given up as soon as that is known. The
+    // largest the program reads (a device bundle) is well under one MiB.
+    static constexpr std::uint64_t MAX_REPLY_BYTES = 16u * 1024u * 1024u;
 
     static LoadHandle loadText(const ListenerOwner& owner, const UrlRequest& request, TextHandler onComplete,
                                ErrorHandler onError = {}, ProgressHandler onProgress = {});

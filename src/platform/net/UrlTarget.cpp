@@ -1,7 +1,8 @@
 #include "platform/net/UrlTarget.h"
 
+#include "platform/net/QtUrl.h"
+
 #include <QDir>
-#include <QUrl>
 
 namespace qm {
 
@@ -21,14 +22,16 @@ UrlTarget localFile(const QString& path)
 
 UrlTarget UrlTarget::resolve(const std::string& url, const std::string& resourceRoot)
 {
-    const QString text = QString::fromStdString(url).trimmed();
-    if (text.isEmpty()) return refused("empty address");
-    const QUrl parsed(text, QUrl::TolerantMode);
+    const QUrl parsed = QtUrl::parse(url);
+    if (parsed.isEmpty()) return refused("empty address");
     if (!parsed.isValid()) return refused("malformed address");
 
     const QString scheme = parsed.scheme().toLower();
     if (scheme == "http" || scheme == "https") {
         if (parsed.host().isEmpty()) return refused("address without a host");
+        // The transport would send a name and password written into the address to the server, over plain
+        // http in clear.
+        if (!parsed.userInfo().isEmpty()) return refused("address with user info");
         return UrlTarget{Kind::Network, url};
     }
     if (scheme == "file") {

@@ -5,7 +5,8 @@
 namespace qm {
 
 // Where an address leads: an http or https server, a file on disk (a file: URL, or a path taken relative to the
-// resource root), or nowhere, because the address is malformed or its scheme is not allowed.
+// resource root), or nowhere, because the address is malformed, carries user info, or its scheme is not
+// allowed.
 struct UrlTarget {
     enum class Kind { Network, LocalFile, Refused };
 

@@ -6,6 +6,7 @@
 #include "core/model/Model.h"
 #include "core/gallery/WebGallery.h"
 #include "platform/display/Sprite.h"
+#include "platform/net/FakeTransport.h"
 #include "platform/time/Clock.h"
 #include "support/StageHarnessResets.h"
 
@@ -132,6 +133,23 @@ TEST_F(ModelTest, TheCharacterDataPathIsTheEnvironmentsChild)
 
     EXPECT_EQ(model().getCharacterDataPath(), "xml/app.xml");
     EXPECT_EQ(model().appConfig().text("imageBasePath/<env>"), "app/");
+}
+
+// A hand-written configuration puts blanks and line breaks around its addresses.
+TEST_F(ModelTest, AddressesFromTheConfigurationAreUsedWithoutTheBlanksAroundThem)
+{
+    model().setAppConfigXML(documentOf("<data>"
+                                       "<imageBasePath><flagShip>\n  http://pics.example/fs/ \n</flagShip></imageBasePath>"
+                                       "<characterDataPath><flagShip>\t xml/fs.xml\n</flagShip></characterDataPath>"
+                                       "<characterGetXMLWebPath> http://site.example/gallery/\n</characterGetXMLWebPath>"
+                                       "</data>"));
+
+    EXPECT_EQ(AssetManager::instance().baseUrl(), "http://pics.example/fs/");
+    EXPECT_EQ(model().getCharacterDataPath(), "xml/fs.xml");
+    const auto fake = FakeTransport::install();
+    model().getCharacterXMLFromWeb("123", {});
+    ASSERT_EQ(fake->requestCount(), 1u);
+    EXPECT_EQ(fake->last().request().url, "http://site.example/gallery/123.xml");
 }
 
 class ModelSiteDataTest : public ModelTest {

@@ -211,7 +211,14 @@ INSTANTIATE_TEST_SUITE_P(
                       PasswordCase{"HttpElsewhere", "http://site.example/login", false},
                       PasswordCase{"HttpHostThatStartsLikeLoopback", "http://127.0.0.1.site.example/login", false},
                       PasswordCase{"HttpUserPartNamingLoopback", "http://127.0.0.1@site.example/login", false},
-                      PasswordCase{"HttpLocalhostName", "http://localhost/login", false}),
+                      PasswordCase{"HttpBackslashBeforeUserPart", "http://127.0.0.1\\@site.example/login", false},
+                      PasswordCase{"HttpUserPartBeforeLoopback", "http://demo@127.0.0.1/login", false},
+                      PasswordCase{"HttpsUserPart", "https://demo:secret@site.example/login", false},
+                      PasswordCase{"HttpOtherLoopbackAddress", "http://127.0.0.2/login", false},
+                      PasswordCase{"HttpLocalhostName", "http://localhost/login", true},
+                      PasswordCase{"HttpLocalhostAnyCase", "http://LocalHost:8765/login", true},
+                      PasswordCase{"HttpIpv6Loopback", "http://[::1]:8765/login", true},
+                      PasswordCase{"HttpLoopbackWithBlanksAround", "  http://127.0.0.1/login ", true}),
     [](const auto& param) { return std::string(param.param.name); });
 
 TEST_F(SendDataTest, VariablesWithoutAPasswordMayGoOverPlainHttp)

@@ -95,6 +95,13 @@ TEST_F(TrackingTest, AWebPageViewIsOneGetWithTheSetUpAndPageVariables)
     for (const auto& [name, value] : values) EXPECT_EQ(view.queryValue(name), value) << name;
 }
 
+TEST_F(TrackingTest, AServerWrittenWithBlanksAroundItIsStillReached)
+{
+    tracking().setAppConfigXML(configuration("\n    " + m_analytics.trackingServer() + " \n"));
+
+    EXPECT_EQ(viewOf("start").path, AnalyticsTracker::TRACK_PATH);
+}
+
 TEST_F(TrackingTest, EveryValueArrivesAsItWasWhateverItHolds)
 {
     const std::string page = "Save & share + more = 100% ?#/ \xC3\xBC";

@@ -73,6 +73,23 @@ INSTANTIATE_TEST_SUITE_P(
                       LoadError::Kind::Io}),
     [](const auto& param) { return std::string(param.param.name); });
 
+class UrlLoaderUserInfoTest : public UrlLoaderFakeTest, public ::testing::WithParamInterface<const char*> {};
+
+// The transport would send a name and password written into the address to the server.
+TEST_P(UrlLoaderUserInfoTest, AnAddressWithUserInfoNeverReachesTheNetwork)
+{
+    m_outcome.loadText(m_owner, UrlRequest::get(GetParam()));
+    tick();
+
+    EXPECT_EQ(m_fake->requestCount(), 0u);
+    ASSERT_TRUE(m_outcome.error);
+    EXPECT_EQ(m_outcome.error->kind, LoadError::Kind::Security);
+}
+
+INSTANTIATE_TEST_SUITE_P(Addresses, UrlLoaderUserInfoTest,
+                         ::testing::Values("http://demo:secret@site.example/a.xml", "https://demo@site.example/a.xml",
+                                           "http://127.0.0.1\\@site.example/a.xml"));
+
 TEST_F(UrlLoaderFakeTest, ALoadStartedInsideACallbackCompletesLaterInTheSameAdvance)
 {
     LoadOutcome second;
@@ -358,11 +375,72 @@ INSTANTIATE_TEST_SUITE_P(
                       PictureCapCase{"bytesSoFarWithoutTotal", UrlLoader::MAX_PICTURE_BYTES + 1, std::nullopt}),
     [](const auto& param) { return std::string(param.param.name); });
 
-TEST_F(UrlLoaderFakeTest, BytesOfAnyLengthAreNotCapped)
+TEST_F(UrlLoaderFakeTest, BytesUpToTheReplyCapAreNotHeldToThePictureRules)
 {
     m_outcome.loadBytes(m_owner, UrlRequest::get(SITE + "big.bin"));
-    m_fake->last().progress(0, UrlLoader::MAX_PICTURE_BYTES + 1);
+    m_fake->last().progress(UrlLoader::MAX_REPLY_BYTES, UrlLoader::MAX_REPLY_BYTES);
     EXPECT_TRUE(m_fake->last().isOpen());
+}
+
+// --- text and bytes ------------------------------------------------------------------------------------------------
+
+struct ReplyCapCase {
+    const char* name;
+    bool asText;
+    std::uint64_t loaded;
+    std::optional<std::uint64_t> total;
+};
+
+class UrlLoaderReplyCapTest : public UrlLoaderFakeTest, public ::testing::WithParamInterface<ReplyCapCase> {
+protected:
+    void load()
+    {
+        const UrlRequest request = UrlRequest::get(SITE + "endless");
+        if (GetParam().asText) {
+            m_outcome.loadText(m_owner, request);
+        } else {
+            m_outcome.loadBytes(m_owner, request);
+        }
+    }
+};
+
+TEST_P(UrlLoaderReplyCapTest, ATooLongReplyIsGivenUpAsAnIoError)
+{
+    load();
+    m_fake->last().progress(GetParam().loaded, GetParam().total);
+    EXPECT_TRUE(m_fake->last().isAborted());
+    tick();
+    ASSERT_TRUE(m_outcome.error);
+    EXPECT_EQ(m_outcome.error->text(), "io error");
+    EXPECT_FALSE(m_outcome.text || m_outcome.bytes);
+}
+
+TEST_P(UrlLoaderReplyCapTest, AReplyOfExactlyTheCapArrives)
+{
+    load();
+    m_fake->last().reply(200, std::vector<std::uint8_t>(UrlLoader::MAX_REPLY_BYTES, 'a'));
+    tick();
+    EXPECT_FALSE(m_outcome.error);
+    ASSERT_TRUE(GetParam().asText ? m_outcome.text.has_value() : m_outcome.bytes.has_value());
+    EXPECT_EQ(GetParam().asText ? m_outcome.text->size() : m_outcome.bytes->size(), UrlLoader::MAX_REPLY_BYTES);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, UrlLoaderReplyCapTest,
+    ::testing::Values(ReplyCapCase{"textAnnouncedTotal", true, 0, UrlLoader::MAX_REPLY_BYTES + 1},
+                      ReplyCapCase{"textBytesSoFarWithoutTotal", true, UrlLoader::MAX_REPLY_BYTES + 1, std::nullopt},
+                      ReplyCapCase{"bytesAnnouncedTotal", false, 0, UrlLoader::MAX_REPLY_BYTES + 1},
+                      ReplyCapCase{"bytesSoFarWithoutTotal", false, UrlLoader::MAX_REPLY_BYTES + 1, std::nullopt}),
+    [](const auto& param) { return std::string(param.param.name); });
+
+TEST_F(UrlLoaderFakeTest, AWholeReplyLongerThanTheCapIsAnIoError)
+{
+    m_outcome.loadText(m_owner, UrlRequest::get(SITE + "endless"));
+    m_fake->last().reply(200, std::vector<std::uint8_t>(UrlLoader::MAX_REPLY_BYTES + 1, 'a'));
+    tick();
+    ASSERT_TRUE(m_outcome.error);
+    EXPECT_EQ(m_outcome.error->text(), "io error");
+    EXPECT_FALSE(m_outcome.text);
 }
 
 TEST_F(UrlLoaderFakeTest, PicturesAreToldByTheirBytes)

@@ -1,5 +1,6 @@
 #include "LoadOutcome.h"
 
+#include "platform/net/QtNetTransport.h"
 #include "platform/net/UrlLoader.h"
 #include "platform/time/Clock.h"
 #include "support/EventLoopWait.h"
@@ -235,6 +236,17 @@ TEST_F(UrlLoaderSiteTest, AFastReplyOvertakesASlowOne)
     waitFor(slow);
     EXPECT_EQ(slow.text, "slow");
     EXPECT_EQ(fast.text, LocalSiteLoaderRoutes::TEXT);
+}
+
+// The stall timer never fires while bytes keep coming; the time limit ends the transfer anyway.
+TEST_F(UrlLoaderSiteTest, AReplyThatDripsEndsAsAnIoErrorAtTheTimeLimit)
+{
+    NetTransport::install(std::make_shared<QtNetTransport>(QtNetTransport::TimeLimits{.transferMs = 300}));
+    m_outcome.loadText(m_owner, UrlRequest::get(url("/drip")));
+    waitFor(m_outcome);
+    ASSERT_TRUE(m_outcome.error);
+    EXPECT_EQ(m_outcome.error->text(), "io error");
+    EXPECT_FALSE(m_outcome.text);
 }
 
 TEST_F(UrlLoaderSiteTest, ALoadWhoseOwnerDiesWhileTheServerWaitsNeverCallsBack)
