@@ -15,8 +15,6 @@ namespace qm {
 
 namespace {
 
-const std::string EMPTY_LIST = "<characters/>";
-
 LocalSiteReply xmlReply(const std::string& body, int status = 200)
 {
     LocalSiteReply reply = LocalSiteReply::text(body, status);
@@ -85,7 +83,8 @@ LocalSiteReply SiteGalleryRoutes::fetch(const LocalSiteRequest& request) const
     const std::string id = name.substr(0, name.size() - SUFFIX.size());
     if (!isPlainId(id)) return refusal(400, "bad login id");
     if (id != m_accounts->signedInId(request)) return refusal(403, "not your gallery");
-    return xmlReply(storedList(id).value_or(EMPTY_LIST));
+    const std::optional<std::string> list = storedList(id);
+    return list ? xmlReply(*list) : refusal(404, "no gallery saved yet");
 }
 
 LocalSiteReply SiteGalleryRoutes::save(const LocalSiteRequest& request) const

@@ -13,7 +13,7 @@ class LocalSite;
 class SiteAccountRoutes;
 
 // The site's saved galleries, one file per login id in a folder: GET <FETCH_PATH><id>.xml returns the list
-// (an empty `characters` list when none was saved yet), a POST of `userID` and `xml` to SAVE_PATH stores the
+// (404 when none was saved yet, as the show's site answers), a POST of `userID` and `xml` to SAVE_PATH stores the
 // list whole. Both only for the signed-in user's own id.
 class SiteGalleryRoutes {
 public:

@@ -162,22 +162,39 @@ CatalogueRecordMaker AssetManager::recordMaker() const
     return CatalogueRecordMaker(m_addresses, m_appConfig, m_randomFraction);
 }
 
+bool AssetManager::isUsable(int bodyTypeIndex) const
+{
+    return bodyTypeIndex >= 0 && bodyTypeIndex < m_index.size() &&
+           m_index.bodyTypes()[static_cast<std::size_t>(bodyTypeIndex)].isUsable();
+}
+
+// Every body type's body page offers the bodies of all body types, one group at each body type's index; a
+// body type that cannot be worn has an empty group there.
+std::vector<AssetGroup> AssetManager::makeBodyGroups(const CatalogueRecordMaker& maker)
+{
+    const auto& bodyTypes = m_index.bodyTypes();
+    const bool namesKnown = m_bodyTypeNames.size() == bodyTypes.size();
+    std::vector<AssetGroup> groups;
+    for (const CatalogueBodyType& bodyType : bodyTypes) {
+        const bool usable = bodyType.isUsable();
+        groups.push_back(usable ? maker.bodyLayers(bodyType.body()) : AssetGroup());
+        if (!namesKnown) m_bodyTypeNames.emplace_back(usable ? bodyType.body().node.attribute("name").value() : "");
+    }
+    return groups;
+}
+
 std::vector<AssetGroup> AssetManager::makeLayerGroups(int bodyTypeIndex, const std::string& category)
 {
     const CatalogueRecordMaker maker = recordMaker();
     std::vector<AssetGroup> groups;
-    const auto& bodyTypes = m_index.bodyTypes();
+    const CatalogueBodyType& bodyType = m_index.bodyTypes()[static_cast<std::size_t>(bodyTypeIndex)];
     for (const std::string& bodypart : m_categories.at(category)) {
         if (category == CatalogueBodyType::BODIES) {
-            // Every body type's body page offers the bodies of all body types.
-            for (const CatalogueBodyType& bodyType : bodyTypes) {
-                groups.push_back(maker.bodyLayers(bodyType.body()));
-                if (m_bodyTypeNames.size() < bodyTypes.size())
-                    m_bodyTypeNames.emplace_back(bodyType.body().node.attribute("name").value());
-            }
+            std::vector<AssetGroup> bodies = makeBodyGroups(maker);
+            groups.insert(groups.end(), bodies.begin(), bodies.end());
             continue;
         }
-        const auto* objects = bodyTypes[static_cast<std::size_t>(bodyTypeIndex)].part(bodypart);
+        const auto* objects = bodyType.part(bodypart);
         if (objects == nullptr) continue;
         for (const CatalogueObject& object : *objects) groups.push_back(maker.itemLayers(object, bodypart));
     }
@@ -190,8 +207,12 @@ std::vector<ThumbRecordPtr> AssetManager::makeTiles(int bodyTypeIndex, const std
     std::vector<ThumbRecordPtr> tiles;
     const auto& bodyTypes = m_index.bodyTypes();
     if (category == CatalogueBodyType::BODIES) {
-        for (std::size_t j = 0; j < bodyTypes.size(); ++j)
-            tiles.push_back(maker.bodyTile(bodyTypes[j], static_cast<int>(j)));
+        // A body type that cannot be worn is not offered; the others keep their index as the tile's id.
+        for (std::size_t j = 0; j < bodyTypes.size(); ++j) {
+            if (!bodyTypes[j].isUsable()) continue;
+            const int carouselPosition = static_cast<int>(tiles.size());
+            tiles.push_back(maker.bodyTile(bodyTypes[j], static_cast<int>(j), carouselPosition));
+        }
         return tiles;
     }
     int carouselPosition = 0;
@@ -227,14 +248,14 @@ std::vector<AssetGroup> AssetManager::getBodyAssets() const
     std::vector<AssetGroup> bodies;
     for (int b = 0; b < static_cast<int>(m_assetTables.size()); ++b) {
         const std::vector<AssetGroup>& groups = getAssetArray(b, CatalogueBodyType::BODIES);
-        bodies.push_back(groups.empty() ? AssetGroup() : groups.front());
+        bodies.push_back(groups.empty() || !isUsable(b) ? AssetGroup() : groups.front());
     }
     return bodies;
 }
 
 AssetRecordPtr AssetManager::getUnderwear(int bodyTypeIndex)
 {
-    if (bodyTypeIndex < 0 || bodyTypeIndex >= m_index.size()) return nullptr;
+    if (!isUsable(bodyTypeIndex)) return nullptr;
     const CatalogueBodyType& bodyType = m_index.bodyTypes()[static_cast<std::size_t>(bodyTypeIndex)];
     return recordMaker().underwear(bodyType.underwear(), bodyTypeIndex);
 }
@@ -242,6 +263,10 @@ AssetRecordPtr AssetManager::getUnderwear(int bodyTypeIndex)
 bool AssetManager::addCharacterItem(int bodyTypeIndex, CharacterItemRegistry::ItemPtr item,
                                     const CharacterItemSlot& slot)
 {
+    // A body type that cannot be worn registers nothing of its own.
+    while (m_registry.bodyTypeCount() < bodyTypeIndex && m_registry.bodyTypeCount() < m_index.size() &&
+           !isUsable(m_registry.bodyTypeCount()))
+        m_registry.skipBodyType();
     return m_registry.addCharacterItem(bodyTypeIndex, std::move(item), slot);
 }
 

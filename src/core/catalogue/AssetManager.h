@@ -85,13 +85,14 @@ public:
     // Parse results; empty for a body type or category that has none.
     const std::vector<AssetGroup>& getAssetArray(int bodyTypeIndex, const std::string& category) const;
     const std::vector<ThumbRecordPtr>& getThumbArray(int bodyTypeIndex, const std::string& category) const;
-    // One entry per parsed body type: the first group of its "bodies" list.
+    // One entry per parsed body type: the first group of its "bodies" list; empty for one that cannot be worn.
     std::vector<AssetGroup> getBodyAssets() const;
-    // A new underwear record (with a new z fraction) for the body type; nullptr for an unknown index.
+    // A new underwear record (with a new z fraction) for the body type; nullptr for an unknown index or a body
+    // type that cannot be worn.
     AssetRecordPtr getUnderwear(int bodyTypeIndex);
     // Body type names, one appended as the parse reaches each body type.
     const std::vector<std::string>& bodyTypesOrdered() const { return m_bodyTypesOrdered; }
-    // For each body type, the name of its body object.
+    // For each body type, the name of its body object; empty for one that cannot be worn.
     const std::vector<std::string>& bodyTypeNames() const { return m_bodyTypeNames; }
 
     // The item registry.
@@ -116,6 +117,8 @@ private:
     void runThumbStep();
     void beginBodyType(int bodyTypeIndex);
     void reportProgress() const;
+    bool isUsable(int bodyTypeIndex) const;
+    std::vector<AssetGroup> makeBodyGroups(const CatalogueRecordMaker& maker);
     std::vector<AssetGroup> makeLayerGroups(int bodyTypeIndex, const std::string& category);
     std::vector<ThumbRecordPtr> makeTiles(int bodyTypeIndex, const std::string& category) const;
     CatalogueRecordMaker recordMaker() const;

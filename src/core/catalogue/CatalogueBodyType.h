@@ -11,8 +11,9 @@
 
 namespace qm {
 
-// One body type of the character data that has a body and an underwear: for each body part name, the
-// usable objects of the first `bodyPart` of that name.
+// One body type of the character data: for each body part name, the usable objects of the first `bodyPart`
+// of that name. A body type without a body or an underwear cannot be worn: it holds no parts, and only keeps
+// its place, so the body types after it keep their index.
 struct CatalogueBodyType {
     static inline const std::string BODIES = "bodies";
     static inline const std::string UNDERWEAR = "underwear";
@@ -22,7 +23,9 @@ struct CatalogueBodyType {
 
     // The objects of the body part; nullptr when the body type has no such part or it holds no usable object.
     const std::vector<CatalogueObject>* part(std::string_view name) const;
-    // Present on every body type of the catalogue.
+    // A body and an underwear: the body type can be worn.
+    bool isUsable() const { return part(BODIES) != nullptr && part(UNDERWEAR) != nullptr; }
+    // Present on every usable body type.
     const CatalogueObject& body() const { return parts.at(BODIES).front(); }
     const CatalogueObject& underwear() const { return parts.at(UNDERWEAR).front(); }
 };

@@ -19,19 +19,23 @@ std::string quoted(const char* text)
     return "\"" + std::string(text) + "\"";
 }
 
+std::string objectPlace(const std::string& where, int objectId)
+{
+    return where + ", object " + std::to_string(objectId);
+}
+
 }  // namespace
 
 CatalogueIndex::CatalogueIndex(const pugi::xml_document& document)
 {
-    for (const pugi::xml_node& node : document.document_element().children("bodyType")) {
-        CatalogueBodyType bodyType;
-        if (readBodyType(node, bodyType)) m_bodyTypes.push_back(std::move(bodyType));
-    }
+    for (const pugi::xml_node& node : document.document_element().children("bodyType"))
+        m_bodyTypes.push_back(readBodyType(node));
 }
 
-bool CatalogueIndex::readBodyType(const pugi::xml_node& node, CatalogueBodyType& bodyType)
+CatalogueBodyType CatalogueIndex::readBodyType(const pugi::xml_node& node)
 {
     const std::string where = "body type " + quoted(node.attribute("name").value());
+    CatalogueBodyType bodyType;
     bodyType.node = node;
     std::set<int> bodyTypeIds;
     for (const pugi::xml_node& part : node.children("bodyPart")) {
@@ -41,25 +45,39 @@ bool CatalogueIndex::readBodyType(const pugi::xml_node& node, CatalogueBodyType&
     }
     for (const std::string& required : {CatalogueBodyType::BODIES, CatalogueBodyType::UNDERWEAR}) {
         if (bodyType.part(required) == nullptr) {
-            reportSkipped(where, "no usable object in body part " + quoted(required.c_str()) + "; body type skipped");
-            return false;
+            reportSkipped(where, "no usable object in body part " + quoted(required.c_str()) +
+                                     "; body type left empty, the later ones keep their index");
+            bodyType.parts.clear();
+            return bodyType;
         }
     }
     m_objectIds.merge(bodyTypeIds);
-    return true;
+    return bodyType;
 }
 
 std::vector<CatalogueObject> CatalogueIndex::readPart(const pugi::xml_node& part, const std::string& where,
                                                       std::set<int>& bodyTypeIds) const
 {
+    // Underwear is worn under everything and never offered as a tile.
+    const bool shownAsTiles = part.attribute("name").value() != CatalogueBodyType::UNDERWEAR;
     std::vector<CatalogueObject> objects;
     for (const pugi::xml_node& node : part.children("object")) {
         CatalogueObject object;
         if (!readObject(node, where, bodyTypeIds, object)) continue;
+        if (shownAsTiles) readThumb(node, objectPlace(where, object.objectId), object);
         bodyTypeIds.insert(object.objectId);
         objects.push_back(std::move(object));
     }
     return objects;
+}
+
+void CatalogueIndex::readThumb(const pugi::xml_node& node, const std::string& where, CatalogueObject& object)
+{
+    const char* thumb = node.attribute("thumb").value();
+    if (PictureAddresses::isPictureId(thumb))
+        object.thumb = thumb;
+    else
+        reportSkipped(where, "thumbnail id " + quoted(thumb) + " is not 10 letters or digits; tile without thumbnail");
 }
 
 bool CatalogueIndex::readObject(const pugi::xml_node& node, const std::string& where,
@@ -67,14 +85,9 @@ bool CatalogueIndex::readObject(const pugi::xml_node& node, const std::string& w
 {
     object.node = node;
     object.objectId = XmlValue::toInt(node.attribute("id").value());
-    const std::string objectWhere = where + ", object " + std::to_string(object.objectId);
+    const std::string objectWhere = objectPlace(where, object.objectId);
     if (m_objectIds.count(object.objectId) != 0 || bodyTypeIds.count(object.objectId) != 0) {
         reportSkipped(objectWhere, "the object id is used before; object skipped");
-        return false;
-    }
-    const char* thumb = node.attribute("thumb").value();
-    if (!PictureAddresses::isPictureId(thumb)) {
-        reportSkipped(objectWhere, "thumbnail id " + quoted(thumb) + " is not 10 letters or digits; object skipped");
         return false;
     }
     for (const pugi::xml_node& asset : node.children("asset")) {

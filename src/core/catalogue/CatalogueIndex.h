@@ -12,8 +12,10 @@ namespace qm {
 
 // The character data as the catalogue may rely on it. Whatever breaks the data's rules is left out once,
 // here, with one line on standard error: a layer whose picture id is not 10 letters or digits, an object
-// without a sound thumbnail id or without layers, an object whose id was used before, and a body type
-// without a body or an underwear. Everything after this check can take the data as sound.
+// without layers, an object whose id was used before, and the parts of a body type without a body or an
+// underwear (the body type keeps its place, empty). A thumbnail id that is not sound is reported and
+// dropped, the object stays; underwear is never shown as a tile and needs none. Everything after this
+// check can take the data as sound.
 class CatalogueIndex {
 public:
     CatalogueIndex() = default;
@@ -21,18 +23,19 @@ public:
     // which must outlive it.
     explicit CatalogueIndex(const pugi::xml_document& document);
 
-    // In the data's order; the position is the body type index.
+    // Every `bodyType` in the data's order; the position is the body type index.
     const std::vector<CatalogueBodyType>& bodyTypes() const { return m_bodyTypes; }
     int size() const { return static_cast<int>(m_bodyTypes.size()); }
 
 private:
-    // The body type when it has a body and an underwear; its object ids join `m_objectIds` only then.
-    bool readBodyType(const pugi::xml_node& node, CatalogueBodyType& bodyType);
+    // Empty unless it has a body and an underwear; its object ids join `m_objectIds` only then.
+    CatalogueBodyType readBodyType(const pugi::xml_node& node);
     std::vector<CatalogueObject> readPart(const pugi::xml_node& part, const std::string& where,
                                           std::set<int>& bodyTypeIds) const;
     // `bodyTypeIds`: the ids taken so far by the body type being read, not yet in `m_objectIds`.
     bool readObject(const pugi::xml_node& node, const std::string& where, const std::set<int>& bodyTypeIds,
                     CatalogueObject& object) const;
+    static void readThumb(const pugi::xml_node& node, const std::string& where, CatalogueObject& object);
 
     std::vector<CatalogueBodyType> m_bodyTypes;
     std::set<int> m_objectIds;

@@ -1,8 +1,8 @@
 #include "core/catalogue/CatalogueRecordMaker.h"
 
 #include "core/util/XmlValue.h"
+#include "platform/text/TextCase.h"
 
-#include <algorithm>
 #include <cmath>
 
 namespace qm {
@@ -34,13 +34,6 @@ CatalogueRecordMaker::CatalogueRecordMaker(const PictureAddresses& addresses, co
 {
 }
 
-std::string CatalogueRecordMaker::upperCase(std::string text)
-{
-    std::transform(text.begin(), text.end(), text.begin(),
-                   [](char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; });
-    return text;
-}
-
 AssetRecord CatalogueRecordMaker::layerBase(const CatalogueObject& object, const pugi::xml_node& asset,
                                             std::string bodypart) const
 {
@@ -56,7 +49,7 @@ AssetRecord CatalogueRecordMaker::layerBase(const CatalogueObject& object, const
 
 std::string CatalogueRecordMaker::layerName(const CatalogueObject& object, std::size_t position)
 {
-    return upperCase(attributeText(object.node, "name") + std::to_string(position));
+    return TextCase::upper(attributeText(object.node, "name") + std::to_string(position));
 }
 
 AssetGroup CatalogueRecordMaker::itemLayers(const CatalogueObject& object, const std::string& bodypart) const
@@ -85,7 +78,7 @@ AssetGroup CatalogueRecordMaker::bodyLayers(const CatalogueObject& body) const
     for (std::size_t position = 0; position < body.layers.size(); ++position) {
         const pugi::xml_node& asset = body.layers[position];
         AssetRecord record = layerBase(body, asset, CatalogueBodyType::BODIES);
-        const std::string assetName = upperCase(attributeText(asset, "name"));
+        const std::string assetName = TextCase::upper(attributeText(asset, "name"));
         record.category = CatalogueBodyType::BODIES;
         record.isHolding = isHandsLayer(assetName) && XmlValue::bodyLayerHoldingFlag(asset.attribute("hh").value());
         record.useHolding = false;
@@ -107,8 +100,8 @@ AssetRecordPtr CatalogueRecordMaker::underwear(const CatalogueObject& underwear,
 ThumbRecord CatalogueRecordMaker::tileBase(const CatalogueObject& object) const
 {
     ThumbRecord tile;
-    tile.fileBase = attributeText(object.node, "thumb");
-    tile.url = m_addresses.thumbUrl(tile.fileBase);
+    tile.fileBase = object.thumb;
+    if (!tile.fileBase.empty()) tile.url = m_addresses.thumbUrl(tile.fileBase);
     tile.color = XmlValue::characterDataColor(object.layers.front().attribute("color").value());
     return tile;
 }
@@ -123,21 +116,22 @@ ThumbRecordPtr CatalogueRecordMaker::itemTile(const CatalogueObject& object, int
     tile.bodypart = bodypart;
     tile.carouselPosition = carouselPosition;
     tile.isLocked = XmlValue::characterDataFlag(object.node.attribute("locked").value());
-    tile.name = upperCase(attributeText(object.node, "name"));
+    tile.name = TextCase::upper(attributeText(object.node, "name"));
     tile.label = tile.isLocked ? unlockHint(object.objectId) : tile.name;
     return std::make_shared<const ThumbRecord>(std::move(tile));
 }
 
-ThumbRecordPtr CatalogueRecordMaker::bodyTile(const CatalogueBodyType& bodyType, int bodyTypeIndex) const
+ThumbRecordPtr CatalogueRecordMaker::bodyTile(const CatalogueBodyType& bodyType, int bodyTypeIndex,
+                                              int carouselPosition) const
 {
     ThumbRecord tile = tileBase(bodyType.body());
     tile.objectId = XmlValue::toInt(bodyType.node.attribute("id").value());
     tile.id = bodyTypeIndex;
     tile.category = CatalogueBodyType::BODIES;
     tile.bodypart = CatalogueBodyType::BODIES;
-    tile.carouselPosition = bodyTypeIndex;
+    tile.carouselPosition = carouselPosition;
     tile.isLocked = XmlValue::characterDataFlag(bodyType.node.attribute("locked").value());
-    tile.name = upperCase(attributeText(bodyType.node, "name"));
+    tile.name = TextCase::upper(attributeText(bodyType.node, "name"));
     tile.label = tile.name;
     return std::make_shared<const ThumbRecord>(std::move(tile));
 }
@@ -146,7 +140,7 @@ std::optional<std::string> CatalogueRecordMaker::unlockHint(int objectId) const
 {
     for (const pugi::xml_node& action : m_config.node("unlockScrim").children("action")) {
         if (XmlValue::toInt(action.attribute("objid").value()) == objectId)
-            return upperCase(action.child("txt").text().get());
+            return TextCase::upper(action.child("txt").text().get());
     }
     return std::nullopt;
 }

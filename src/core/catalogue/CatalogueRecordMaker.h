@@ -27,11 +27,10 @@ public:
 
     ThumbRecordPtr itemTile(const CatalogueObject& object, int id, int carouselPosition, const std::string& category,
                             const std::string& bodypart) const;
-    ThumbRecordPtr bodyTile(const CatalogueBodyType& bodyType, int bodyTypeIndex) const;
+    // `carouselPosition`: the body type index, unless a body type before it cannot be worn and has no tile.
+    ThumbRecordPtr bodyTile(const CatalogueBodyType& bodyType, int bodyTypeIndex, int carouselPosition) const;
 
 private:
-    // Letters a to z become A to Z; everything else, other scripts included, stays as written.
-    static std::string upperCase(std::string text);
     // The fields every layer record has.
     AssetRecord layerBase(const CatalogueObject& object, const pugi::xml_node& asset, std::string bodypart) const;
     static std::string layerName(const CatalogueObject& object, std::size_t position);

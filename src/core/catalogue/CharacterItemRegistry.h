@@ -25,6 +25,11 @@ public:
     // and a missing item. A later item with the same object id replaces the earlier one in the id lookup.
     bool addCharacterItem(int bodyTypeIndex, ItemPtr item, const CharacterItemSlot& slot);
 
+    // Files an empty body type in the next place, for one that cannot be worn, so the later ones keep their
+    // index.
+    void skipBodyType() { m_byBodyType.emplace_back(); }
+    int bodyTypeCount() const { return static_cast<int>(m_byBodyType.size()); }
+
     // Empty for a body type that has no items.
     const ItemsByCategory& getCharacterItems(int bodyTypeIndex) const;
     // The item registered last under the id; nullptr when none was.

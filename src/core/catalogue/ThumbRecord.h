@@ -12,6 +12,7 @@ namespace qm {
 struct ThumbRecord {
     int objectId = 0;  // for a body tile the body type's own id
     int id = 0;        // index within its body part; for a body tile the body type index
+    // Both empty when the data gives no sound thumbnail id: the tile then shows no thumbnail.
     std::string url;
     std::string fileBase;  // the 10-character thumbnail id
     std::string category;

@@ -15,6 +15,13 @@ SavedList::Document SavedList::appended(const Document& base, const pugi::xml_no
     return list;
 }
 
+SavedList::Document SavedList::empty()
+{
+    auto list = std::make_shared<pugi::xml_document>();
+    list->append_child(ROOT.c_str());
+    return list;
+}
+
 bool SavedList::isSavedList(const pugi::xml_document& document)
 {
     return document.document_element().name() == ROOT;

@@ -19,6 +19,8 @@ public:
     // A new list: every `character` of `base` (none when there is no base), in order, then a copy of
     // `character`.
     static Document appended(const Document& base, const pugi::xml_node& character);
+    // A list without avatars.
+    static Document empty();
     // True when the document's root element is a saved list.
     static bool isSavedList(const pugi::xml_document& document);
     // The list's text as it is sent: no declaration, no indentation.

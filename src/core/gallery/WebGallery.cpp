@@ -1,6 +1,7 @@
 #include "core/gallery/WebGallery.h"
 
 #include "core/model/LoginId.h"
+#include "platform/net/UrlLoader.h"
 #include "platform/time/Clock.h"
 
 #include <iostream>
@@ -9,6 +10,8 @@
 namespace qm {
 
 namespace {
+
+constexpr int NOT_FOUND = 404;
 
 void diagnostic(const char* what)
 {
@@ -108,24 +111,43 @@ void WebGallery::fetchUnlessRunning(const Addresses& addresses)
         });
         return;
     }
-    SendData::send(fetchAddress(addresses.fetchPrefix, m_loginId), std::nullopt,
-                   whileAlive(*this, [this, serial](const SendData::Reply& reply) {
-                       if (serial == m_fetchSerial) fetched(reply);
-                   }),
-                   whileAlive(*this, [this, serial](const std::string& error) {
-                       if (serial == m_fetchSerial) fetchFailed(error);
-                   }));
+    // Loaded directly rather than through SendData: only here does the status matter, a 404 being no list.
+    UrlLoader::loadText(
+        *this, UrlRequest::get(fetchAddress(addresses.fetchPrefix, m_loginId)),
+        [this, serial](const std::string& text) {
+            if (serial == m_fetchSerial) fetchAnswered(text);
+        },
+        [this, serial](const LoadError& error) {
+            if (serial != m_fetchSerial) return;
+            if (error.kind == LoadError::Kind::Io && error.status == NOT_FOUND) {
+                fetched(SavedList::empty());
+                return;
+            }
+            fetchFailed(error.kind == LoadError::Kind::Security ? SendData::SECURITY_ERROR : SendData::IO_ERROR);
+        });
+}
+
+// A user who never saved has no list on the site: an empty reply, or one without any element, is an empty
+// gallery. Broken markup, or a document that is not a saved list, is a failed fetch.
+void WebGallery::fetchAnswered(const std::string& text)
+{
+    auto document = std::make_shared<pugi::xml_document>();
+    const pugi::xml_parse_result parsed =
+        document->load_buffer(text.data(), text.size(), pugi::parse_default, pugi::encoding_utf8);
+    if (parsed.status == pugi::status_no_document_element) {
+        fetched(SavedList::empty());
+    } else if (!parsed || !SavedList::isSavedList(*document)) {
+        fetchFailed(SendData::IO_ERROR);
+    } else {
+        fetched(document);
+    }
 }
 
 // Saves that waited are posted before the fetch's callbacks run, so whoever shows the list then sees them.
-void WebGallery::fetched(const SendData::Reply& reply)
+void WebGallery::fetched(const Document& list)
 {
-    if (!SavedList::isSavedList(*reply)) {
-        fetchFailed(SendData::IO_ERROR);
-        return;
-    }
     m_state = FetchState::Fetched;
-    m_fromWebXML = m_currentXML = m_siteList = reply;
+    m_fromWebXML = m_currentXML = m_siteList = list;
     for (const WaitingSave& save : std::exchange(m_waitingSaves, {})) post(save);
     for (const FetchCallback& onDone : std::exchange(m_fetchWaiters, {})) onDone(FETCH_SUCCESS);
 }

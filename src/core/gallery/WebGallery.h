@@ -36,7 +36,8 @@ public:
         std::string save;
     };
 
-    // GET of the prefix, the login id and ".xml"; a reply that is a saved list becomes both lists. While a
+    // GET of the prefix, the login id and ".xml"; a reply that is a saved list becomes both lists, and so does
+    // an empty list when the site has none for the id (404, an empty reply, one without elements). While a
     // fetch for the same id is in flight no second one is sent: the callback hears the answer of that one.
     void fetch(const Addresses& addresses, const std::string& loginId, FetchCallback onDone);
     // Posts `fromWebXML` with the character appended and makes that list current at once. A reply whose
@@ -65,7 +66,8 @@ private:
 
     void followLoginId(const std::string& loginId);
     void fetchUnlessRunning(const Addresses& addresses);
-    void fetched(const SendData::Reply& reply);
+    void fetchAnswered(const std::string& text);
+    void fetched(const Document& list);
     void fetchFailed(const std::string& error);
     void failWaiting(const std::string& error);
     void post(const WaitingSave& save);

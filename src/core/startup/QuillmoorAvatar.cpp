@@ -118,13 +118,15 @@ void QuillmoorAvatar::begin()
     if (isRoot()) takeStage();
 }
 
-// Alone on the stage the module owns the window: it draws nothing outside the stage and hears when the user
-// first leaves the start screen. The window already keeps the stage's size, top-left, unscaled.
+// Alone on the stage the module owns the window: it draws nothing outside the stage, shows just the stage in
+// full-screen mode and hears when the user first leaves the start screen. The window already keeps the
+// stage's size, top-left, unscaled.
 void QuillmoorAvatar::takeStage()
 {
     Stage& onStage = *stage();
-    setClipRect(Rectangle{0, 0, static_cast<double>(onStage.stageWidth()),
-                          static_cast<double>(onStage.stageHeight())});
+    const Rectangle whole{0, 0, static_cast<double>(onStage.stageWidth()), static_cast<double>(onStage.stageHeight())};
+    setClipRect(whole);
+    onStage.setFullScreenArea(whole);
     for (const std::string& type : leavingStartScreen())
         onStage.addEventListener(type, this, &QuillmoorAvatar::onLeaveStartScreen);
 }

@@ -1,6 +1,9 @@
 #pragma once
 
 #include "platform/display/DisplayObjectContainer.h"
+#include "platform/display/Rectangle.h"
+
+#include <optional>
 
 namespace qm {
 
@@ -18,6 +21,11 @@ public:
     std::uint32_t color() const { return m_color; }
     void setColor(std::uint32_t rgb);
 
+    // The part of the stage, in stage coordinates, that fills the screen in full-screen mode; none: the
+    // whole stage.
+    const std::optional<Rectangle>& fullScreenArea() const { return m_fullScreenArea; }
+    void setFullScreenArea(std::optional<Rectangle> area) { m_fullScreenArea = area; }
+
     // The node that receives keys; sends FOCUS_OUT (bubbling) to the old one and FOCUS_IN to the new one.
     DisplayObject* focus() const { return m_focus.lock().get(); }
     void setFocus(const DisplayObjectPtr& node);
@@ -26,6 +34,7 @@ private:
     int m_stageWidth;
     int m_stageHeight;
     std::uint32_t m_color = 0xFFFFFF;
+    std::optional<Rectangle> m_fullScreenArea;
     std::weak_ptr<DisplayObject> m_focus;
 };
 

@@ -74,5 +74,34 @@ TEST_F(ThumbRecords, WithoutConfigurationLockedItemsHaveNoLabel)
     EXPECT_EQ(catalogue().getThumbArray(0, "clothes").at(1)->label, "");
 }
 
+TEST_F(ThumbRecords, NamesLabelsAndHintsAreUpperCasedInEveryScript)
+{
+    const char* const data = R"(<quillmoor>
+      <bodyType name="Élan" id="900" pos="0">
+        <bodyPart name="bodies"><object name="corps" id="100" thumb="AlphaBodTh">
+          <asset id="1000" file="AlphaTorso" z="20" name="épaule"/></object></bodyPart>
+        <bodyPart name="underwear"><object id="110"><asset id="1100" file="AlphaBrief" z="14"/></object></bodyPart>
+        <bodyPart name="hats">
+          <object name="béret" id="120" thumb="AlphaCapTh"><asset id="1200" file="AlphaCap00" z="64"/></object>
+          <object name="Straßenhut" id="121" thumb="AlphaHatTh" locked="1"><asset id="1210" file="AlphaHat00" z="65"/></object>
+        </bodyPart>
+      </bodyType></quillmoor>)";
+    load(data);
+    catalogue().setAppConfig(ConfigReader(
+        parseXml(R"(<data><unlockScrim><action objid="121"><txt>Écris à un ami</txt></action></unlockScrim></data>)"),
+        "flagShip"));
+    parseAll();
+
+    const auto& hats = catalogue().getThumbArray(0, "clothes");
+    ASSERT_EQ(hats.size(), 2u);
+    EXPECT_EQ(hats[0]->name, "BÉRET");
+    EXPECT_EQ(hats[0]->label, "BÉRET");
+    EXPECT_EQ(hats[1]->name, "STRASSENHUT");
+    EXPECT_EQ(hats[1]->label, "ÉCRIS À UN AMI");
+    EXPECT_EQ(catalogue().getThumbArray(0, "bodies").at(0)->name, "ÉLAN");
+    EXPECT_EQ(catalogue().getAssetArray(0, "clothes").at(0).at(0)->name, "BÉRET0");
+    EXPECT_EQ(catalogue().getAssetArray(0, "bodies").at(0).at(0)->name, "ÉPAULE");
+}
+
 }  // namespace
 }  // namespace qm

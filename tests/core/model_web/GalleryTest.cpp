@@ -4,6 +4,8 @@
 #include "core/model/Model.h"
 #include "core/gallery/SavedList.h"
 #include "core/net/SendData.h"
+#include "platform/display/ListenerOwner.h"
+#include "platform/net/UrlLoader.h"
 #include "support/EventLoopWait.h"
 #include "site/LocalSite.h"
 #include "site/SiteAccountRoutes.h"
@@ -15,6 +17,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -118,6 +121,7 @@ protected:
     std::string m_folder;
     int m_saved = 0;
     std::vector<std::string> m_saveErrors;
+    ListenerOwner m_owner;
 };
 
 TEST_F(GalleryTest, TheSiteSignsInWithTheDemoAccountAndKnowsTheSessionAfterwards)
@@ -290,6 +294,80 @@ TEST_F(GalleryTest, AFetchReplyThatIsNoSavedListIsAFailure)
     ASSERT_TRUE(EventLoopWait::until([&result] { return result.has_value(); }));
     EXPECT_EQ(*result, FAILED_FETCH + "io error");
     EXPECT_EQ(model().currentXML(), nullptr);
+}
+
+TEST_F(GalleryTest, TheSiteAnswersNotFoundForAUserWithoutAGallery)
+{
+    ASSERT_EQ(postLogin(DEMO_USER, DEMO_PASSWORD), DEMO_ID);
+    std::optional<int> status;
+    UrlLoader::loadText(
+        m_owner, UrlRequest::get(m_site.url("/gallery/" + DEMO_ID + ".xml")), [&status](const std::string&) { status = 200; },
+        [&status](const LoadError& error) { status = error.status; });
+
+    ASSERT_TRUE(EventLoopWait::until([&status] { return status.has_value(); }));
+    EXPECT_EQ(*status, 404);
+    EXPECT_EQ(storedOnSite(DEMO_ID), Names{"(nothing stored)"});
+}
+
+// A user who never saved: the site has no list for them and says so in one of these ways.
+struct NoGalleryCase {
+    const char* name;
+    std::optional<LocalSiteReply> reply;  // none: the local site's own answer for a user without a gallery
+
+    friend void PrintTo(const NoGalleryCase& c, std::ostream* out) { *out << c.name; }
+};
+
+class GalleryNoListTest : public GalleryTest, public ::testing::WithParamInterface<NoGalleryCase> {};
+
+TEST_P(GalleryNoListTest, IsAnEmptyGalleryAndTheFirstSavePostsTheNewAvatarAlone)
+{
+    if (GetParam().reply) failRoute("/gallery/", *GetParam().reply);
+    ASSERT_EQ(postLogin(DEMO_USER, DEMO_PASSWORD), DEMO_ID);
+    ASSERT_TRUE(model().setQmLoginId(DEMO_ID));
+    std::optional<std::string> result;
+
+    model().getCharacterXMLFromWeb(DEMO_ID, [&result](const std::string& text) { result = text; });
+    ASSERT_TRUE(EventLoopWait::until([&result] { return result.has_value(); }));
+
+    EXPECT_EQ(*result, "success");
+    ASSERT_NE(model().currentXML(), nullptr);
+    EXPECT_TRUE(SavedList::isSavedList(*model().currentXML()));
+    EXPECT_EQ(namesIn(model().currentXML()), Names{});
+    EXPECT_EQ(model().fromWebXML(), model().currentXML());
+
+    save("Cat");
+    ASSERT_TRUE(waitForSaveAnswers(1));
+    EXPECT_TRUE(m_saveErrors.empty());
+    EXPECT_EQ(m_saved, 1);
+    EXPECT_EQ(requestsTo("POST", "/save"), 1u);
+    EXPECT_EQ(storedOnSite(DEMO_ID), Names{"Cat"});
+    EXPECT_EQ(namesIn(model().currentXML()), Names{"Cat"});
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, GalleryNoListTest,
+    ::testing::Values(NoGalleryCase{"SiteWithoutAList", std::nullopt},
+                      NoGalleryCase{"NotFoundWithAPage", LocalSiteReply::text("<html><body>no such file</body></html>", 404)},
+                      NoGalleryCase{"EmptyBody", LocalSiteReply::text("")},
+                      NoGalleryCase{"NoElements", LocalSiteReply::text("<?xml version=\"1.0\"?>\n<!-- nothing saved -->\n")},
+                      NoGalleryCase{"PlainText", LocalSiteReply::text("no gallery yet")}),
+    [](const auto& param) { return std::string(param.param.name); });
+
+TEST_F(GalleryTest, AFailureOtherThanAMissingListStaysAFailedFetch)
+{
+    storeOnSite(DEMO_ID, {"Ann"});
+    const std::vector<LocalSiteReply> failures = {LocalSiteReply::text("<characters/>", 500),
+                                                  LocalSiteReply::text("<result><error>busy</error></result>"),
+                                                  LocalSiteReply::text("<characters><character>")};
+    ASSERT_EQ(postLogin(DEMO_USER, DEMO_PASSWORD), DEMO_ID);
+    for (const LocalSiteReply& failure : failures) {
+        failRoute("/gallery/", failure);
+        std::optional<std::string> result;
+        model().getCharacterXMLFromWeb(DEMO_ID, [&result](const std::string& text) { result = text; });
+        ASSERT_TRUE(EventLoopWait::until([&result] { return result.has_value(); }));
+        EXPECT_EQ(*result, FAILED_FETCH + "io error") << std::string(failure.body.begin(), failure.body.end());
+        EXPECT_EQ(model().currentXML(), nullptr);
+    }
 }
 
 struct FailedSaveCase {

@@ -388,6 +388,7 @@ TEST_P(LeavingTheStartScreenTest, AloneOnTheStageTheFirstLeaveHidesTheProgressTe
     ASSERT_TRUE(module().clipRect().has_value());
     EXPECT_EQ(module().clipRect()->width, 990);
     EXPECT_EQ(module().clipRect()->height, 600);
+    EXPECT_EQ(harness().stage().fullScreenArea(), (Rectangle{0, 0, 990, 600}));
     EXPECT_TRUE(module().progressText()->visible());
 
     send(harness().stage(), GetParam());
@@ -403,6 +404,7 @@ TEST_P(LeavingTheStartScreenTest, InsideAnotherModuleTheProgressTextStays)
     ASSERT_TRUE(runUntilStep(Step::Built));
     EXPECT_FALSE(module().isRoot());
     EXPECT_FALSE(module().clipRect().has_value());
+    EXPECT_FALSE(harness().stage().fullScreenArea().has_value());
 
     send(harness().stage(), GetParam());
 
