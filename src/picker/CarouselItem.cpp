@@ -37,6 +37,8 @@ CarouselItem::CarouselItem() : m_strip(*this)
     m_imgMask = getChildByName("imgMask");
     m_lock = getChildByName("lock_mc");
     m_remove = getChildByName("remove_mc");
+    // The mask shapes the picture and is never drawn itself.
+    if (m_imgMask) m_imgMask->setVisible(false);
     if (m_over) m_over->setAlpha(0);
     if (m_lock) m_lock->setVisible(false);
     if (m_remove) m_remove->setVisible(false);
