@@ -72,7 +72,10 @@ void Carousel::config(bool modeTogglable)
     m_closeBtn->setVisible(false);
     m_closeBtn->addEventListener(MouseEvent::CLICK, this, &Carousel::onClose);
 
-    if (auto* bus = stage()) bus->addEventListener(CarouselEvent::SET_CAROUSEL_ITEM, this, &Carousel::onSetCarouselItem);
+    if (auto* bus = stage()) {
+        bus->addEventListener(CarouselEvent::SET_CAROUSEL_ITEM, this, &Carousel::onSetCarouselItem);
+        bus->addEventListener(CarouselEvent::CLEAR_CAROUSEL_ITEMS, this, &Carousel::onClearCarouselItems);
+    }
     m_configed = true;
 }
 
@@ -254,6 +257,17 @@ void Carousel::onSetCarouselItem(CarouselEvent& event)
     CarouselItem& tile = found == m_tiles.end() ? *m_tiles.front() : **found;
     moveItemToCenter(tile.carouselPosition());
     selectTile(tile, true, true, false);
+}
+
+// Only the item pages follow what an avatar wears; the chosen body and background stay marked.
+void Carousel::onClearCarouselItems(CarouselEvent& event)
+{
+    if (m_categoryId < 0 || event.bodyTypeId() != m_bodyTypeId) return;
+    for (const CarouselItemPtr& tile : m_tiles) {
+        if (tile->bodypart() == CharacterEvent::BODIES) continue;
+        tile->setSelected(false);
+        tile->unHighlight();
+    }
 }
 
 void Carousel::engageGridMode()

@@ -103,6 +103,7 @@ private:
 
     void onTileReleased(CarouselItem& tile);
     void onSetCarouselItem(CarouselEvent& event);
+    void onClearCarouselItems(CarouselEvent& event);
     void onPageChange(DataEvent& event);
     void onViewAll(MouseEvent& event);
     void onClose(MouseEvent& event);
