@@ -12,7 +12,6 @@
 
 #include <algorithm>
 #include <charconv>
-#include <cmath>
 #include <cstdlib>
 #include <random>
 
@@ -56,14 +55,9 @@ void Carousel::config(bool modeTogglable)
     m_viewAllBtn->setVisible(modeTogglable);
     m_viewAllBtn->addEventListener(MouseEvent::CLICK, this, &Carousel::onViewAll);
 
-    const ConfigReader settings = Model::instance().appConfig();
     m_paginator = std::make_shared<Paginator>();
-    m_paginator->setTitle(settings.text(PAGINATOR + "/title"));
-    const LayoutRecord place = settings.layout(PAGINATOR);
-    const Stage* onStage = stage();
-    const double width = onStage ? onStage->stageWidth() : 0;
-    const double height = onStage ? onStage->stageHeight() : 0;
-    m_paginator->setPosition(place.pixels("xPos", width), place.pixels("yPos", height));
+    m_paginator->setTitle(Model::instance().appConfig().text(PAGINATOR + "/title"));
+    place(*m_paginator, PAGINATOR);
     m_paginator->setVisible(false);
     m_paginator->addEventListener(Paginator::PAGE_CHANGE, this, &Carousel::onPageChange);
     addChild(m_paginator);
@@ -81,17 +75,19 @@ void Carousel::config(bool modeTogglable)
 
 BasicBtnPtr Carousel::makeButton(const std::string& controlPath)
 {
-    const ConfigReader settings = Model::instance().appConfig();
-    auto button = std::make_shared<BasicBtn>();
-    const SizeObject style = settings.sizeObject(controlPath);
-    button->setSizeObject(style);
-    button->setBtnTitle(style.label);
-    const LayoutRecord place = settings.layout(controlPath);
-    const Stage* onStage = stage();
-    button->setPosition(place.pixels("xPos", onStage ? onStage->stageWidth() : 0),
-                        place.pixels("yPos", onStage ? onStage->stageHeight() : 0));
+    BasicBtnPtr button = BasicBtn::configured(controlPath);
+    place(*button, controlPath);
     addChild(button);
     return button;
+}
+
+// Configured positions are fractions of the stage, taken in the carousel's own units.
+void Carousel::place(DisplayObject& control, const std::string& controlPath) const
+{
+    const LayoutRecord layout = Model::instance().appConfig().layout(controlPath);
+    const Stage* onStage = stage();
+    control.setPosition(layout.pixels("xPos", onStage ? onStage->stageWidth() : 0),
+                        layout.pixels("yPos", onStage ? onStage->stageHeight() : 0));
 }
 
 void Carousel::prepTile(const ThumbRecord& record)

@@ -91,6 +91,7 @@ public:
 
 private:
     BasicBtnPtr makeButton(const std::string& controlPath);
+    void place(DisplayObject& control, const std::string& controlPath) const;
     void moveStrip(int places, bool instant);
     void moveStripOnce(int places, bool instant);
     void stepStrip(int direction);

@@ -68,7 +68,6 @@ void CarouselItem::config(const ThumbRecord& record, double spacing, double stri
         addChild(m_hitArea);
         setHitArea(m_hitArea);
     }
-    m_configured = true;
     addEventListener(Event::ADDED_TO_STAGE, this, &CarouselItem::onAddedToStage);
     addEventListener(MouseEvent::ROLL_OVER, this, &CarouselItem::onRollOver);
     addEventListener(MouseEvent::ROLL_OUT, this, &CarouselItem::onRollOut);
@@ -91,11 +90,6 @@ void CarouselItem::onAddedToStage(Event&)
 void CarouselItem::setStripWidth(double width)
 {
     m_strip.setCarouselWidth(width);
-    if (m_gridMode) {
-        m_homeX = wrapOnStrip(m_strip.targetX());
-        m_strip.setTargetX(m_homeX);
-        return;
-    }
     moveBy(0);
 }
 

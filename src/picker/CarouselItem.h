@@ -66,7 +66,7 @@ public:
     double spacing() const { return m_strip.spacing(); }
     double minX() const { return m_strip.minX(); }
     double maxX() const { return m_strip.maxX(); }
-    // Re-places the tile at its strip place for a strip of this width (with a glide from where it is put).
+    // Places the tile at its strip place on a strip of this width; for tiles on the strip.
     void setStripWidth(double width);
     // The goal of the current strip move, and the strip place remembered while in the grid.
     double newX() const { return m_strip.targetX(); }
@@ -137,7 +137,6 @@ private:
     int m_page = 0;
     bool m_gridMode = false;
     bool m_flying = false;
-    bool m_configured = false;
     bool m_selected = false;
     bool m_effects = false;
     int m_loadStarts = 0;

@@ -69,10 +69,7 @@ void PickerUI::build()
 
 BasicBtnPtr PickerUI::makeButton(const std::string& controlPath)
 {
-    auto button = std::make_shared<BasicBtn>();
-    const SizeObject style = Model::instance().appConfig().sizeObject(controlPath);
-    button->setSizeObject(style);
-    button->setBtnTitle(style.label);
+    BasicBtnPtr button = BasicBtn::configured(controlPath);
     addChild(button);
     return button;
 }

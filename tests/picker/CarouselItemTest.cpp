@@ -168,6 +168,35 @@ TEST_F(CarouselItemTest, AFailedThumbnailReportsAFailureAndMayBeAskedAgainUpToFo
     EXPECT_FALSE(tile->picture());
 }
 
+TEST_F(CarouselItemTest, AThumbnailArrivingAfterAGivenPictureIsNotStackedOnIt)
+{
+    const auto tile = makeTile(0);
+    const auto reports = watch(*tile);
+    tile->load();
+    const auto given = std::make_shared<Bitmap>(std::make_shared<BitmapData>(50, 50));
+    tile->setImage(given);
+    const int children = tile->numChildren();
+    answer(0);
+    EXPECT_EQ(tile->picture(), given);
+    EXPECT_EQ(tile->numChildren(), children);
+    EXPECT_EQ(reports->complete, 1);
+}
+
+TEST_F(CarouselItemTest, AnAddressOfAnotherSchemeIsNeverRequestedAndReportsAFailure)
+{
+    auto tile = std::make_shared<CarouselItem>();
+    ThumbRecord foreign = record(0);
+    foreign.url = "ftp://pictures.example/thumbs/QTEST10000.png";
+    tile->config(foreign, 55, 55);
+    const auto reports = watch(*tile);
+    tile->load();
+    m_harness.advanceFrames(1);
+    EXPECT_EQ(m_fake->requestCount(), 0u);
+    EXPECT_EQ(reports->failed, 1);
+    EXPECT_EQ(reports->complete, 0);
+    EXPECT_FALSE(tile->picture());
+}
+
 TEST_F(CarouselItemTest, ATileWithoutAnAddressCompletesAtOnceAndTakesAGivenPictureOnce)
 {
     auto tile = std::make_shared<CarouselItem>();
