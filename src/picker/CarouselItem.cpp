@@ -44,7 +44,9 @@ CarouselItem::CarouselItem() : m_strip(*this)
     if (m_remove) m_remove->setVisible(false);
     m_strip.setEaseSeverity(STEP_EASE_SEVERITY);
     m_strip.setVisibleHalfWidth(VISIBLE_HALF_WIDTH);
-    setEnableEffects(true);
+    // Effects start on with the highlight at rest.
+    m_effects = true;
+    setUseHandCursor(true);
 }
 
 CarouselItem::~CarouselItem() = default;

@@ -228,6 +228,19 @@ TEST_F(CarouselItemTest, OnTheDeviceAMissingPackedPictureStillCompletesAtOnce)
     EXPECT_FALSE(tile->picture());
 }
 
+TEST_F(CarouselItemTest, ANewTileRestsUnlitWithTheHandCursor)
+{
+    auto tile = std::make_shared<CarouselItem>();
+    tile->config(record(0), 55, STRIP_WIDTH);
+    m_harness.stage().addChild(tile);
+    settle();
+    EXPECT_DOUBLE_EQ(tile->overPart()->alpha(), 0);
+    EXPECT_TRUE(tile->enableEffects());
+    EXPECT_TRUE(tile->useHandCursor());
+    EXPECT_FALSE(tile->lockPart()->visible());
+    EXPECT_FALSE(tile->removePart()->visible());
+}
+
 TEST_F(CarouselItemTest, TheSelectedLookShowsTheRemoveMarkOnlyWhenAskedAndTheNormalLookClearsIt)
 {
     const auto tile = makeTile(0);

@@ -74,7 +74,7 @@ std::vector<ThumbRecord> PickerFixture::records(int count, const std::string& bo
 {
     std::vector<ThumbRecord> made;
     for (int position = 0; position < count; ++position) {
-        const bool locked = std::find(lockedPositions.begin(), lockedPositions.end(), position) != lockedPositions.end();
+        const bool locked = std::ranges::find(lockedPositions, position) != lockedPositions.end();
         made.push_back(record(position, bodypart, locked));
     }
     return made;
