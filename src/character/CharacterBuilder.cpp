@@ -76,6 +76,7 @@ void CharacterBuilder::buildFromXML(const pugi::xml_node& xml, bool silent)
     const int bodyTypeId = CharacterXml::readBodyType(character);
     // A body type the catalogue does not have builds nothing.
     if (AssetManager::instance().getCharacterItems(bodyTypeId).empty()) return;
+    if (!silent) notifyCarouselsCleared(bodyTypeId);
     for (const auto& object : character.children(CharacterXml::OBJECT)) placeObject(bodyTypeId, object, silent);
 }
 
@@ -221,6 +222,14 @@ void CharacterBuilder::releaseMaskOf(const CharacterAsset& layer)
         for (auto& entry : *masks) (entry.layer.get() == &layer ? own : others).push_back(std::move(entry));
         releaseMasks(own);
         *masks = std::move(others);
+    }
+}
+
+void CharacterBuilder::notifyCarouselsCleared(int bodyTypeId)
+{
+    if (Stage* bus = stage()) {
+        CarouselEvent notice(CarouselEvent::CLEAR_CAROUSEL_ITEMS, bodyTypeId);
+        bus->dispatchEvent(notice);
     }
 }
 

@@ -102,6 +102,7 @@ private:
     void clip(const CharacterAssetPtr& layer, const CharacterAsset& mask, std::vector<LayerMask>& masks);
     void releaseMasks(std::vector<LayerMask>& masks);
     void releaseMaskOf(const CharacterAsset& layer);
+    void notifyCarouselsCleared(int bodyTypeId);
     void notifyCarousel(int bodyTypeId, const std::string& category, const std::string& bodypart, int index,
                         int objectId);
 

@@ -45,7 +45,10 @@ void CharacterTile::moveBy(double steps, double seconds)
         checkX();
         return;
     }
-    m_tweenX.gotoValue(m_targetX, seconds, TweenEase::EaseInOut, EASE_SEVERITY, [this] { stopChecking(); });
+    m_tweenX.gotoValue(m_targetX, seconds, TweenEase::EaseInOut, m_easeSeverity, [this] {
+        stopChecking();
+        checkX();
+    });
 }
 
 void CharacterTile::checkX()
@@ -68,6 +71,10 @@ void CharacterTile::shiftBy(double distance)
 
 void CharacterTile::updateVisibility()
 {
+    if (m_visibleHalfWidth) {
+        m_node.setVisible(std::abs(m_node.x() - m_baseX) < *m_visibleHalfWidth);
+        return;
+    }
     const Stage* onStage = m_node.stage();
     if (!onStage) return;
     const double half = std::floor(m_node.width() / 2);

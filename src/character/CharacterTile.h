@@ -4,6 +4,8 @@
 #include "platform/display/ListenerOwner.h"
 #include "platform/time/Clock.h"
 
+#include <optional>
+
 namespace qm {
 
 class DisplayObject;
@@ -38,6 +40,14 @@ public:
     double minX() const { return m_minX; }
     double maxX() const { return m_maxX; }
     double targetX() const { return m_targetX; }
+    // Sets the goal of the next move without moving the tile (a tile parked elsewhere keeps its strip place).
+    void setTargetX(double value) { m_targetX = value; }
+    // The curve of the moves (EaseInOut of this severity).
+    void setEaseSeverity(double value) { m_easeSeverity = value; }
+    // Shown only while closer to the strip's centre than this, instead of while on the stage.
+    void setVisibleHalfWidth(std::optional<double> value) { m_visibleHalfWidth = value; }
+    // The visibility rule alone, without the wrap.
+    void updateVisibility();
 
     // n steps (positive to the right); 0 seconds moves at once, stopping a running move.
     void moveBy(double steps, double seconds);
@@ -50,7 +60,6 @@ public:
 
 private:
     void shiftBy(double distance);
-    void updateVisibility();
 
     DisplayObject& m_node;
     double m_spacing = 0;
@@ -61,6 +70,8 @@ private:
     double m_minX = 0;
     double m_maxX = 0;
     double m_targetX = 0;
+    double m_easeSeverity = EASE_SEVERITY;
+    std::optional<double> m_visibleHalfWidth;
     Tween m_tweenX;
     ScheduledCall m_checking;
 };

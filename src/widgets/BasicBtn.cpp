@@ -39,6 +39,15 @@ BasicBtn::BasicBtn() : m_face(std::make_shared<Sprite>()), m_frameArt(ArtLibrary
 
 BasicBtn::~BasicBtn() = default;
 
+std::shared_ptr<BasicBtn> BasicBtn::configured(const std::string& controlPath)
+{
+    auto button = std::make_shared<BasicBtn>();
+    const SizeObject style = Model::instance().appConfig().sizeObject(controlPath);
+    button->setSizeObject(style);
+    button->setBtnTitle(style.label);
+    return button;
+}
+
 void BasicBtn::setSizeObject(const SizeObject& style)
 {
     m_sizeObject = style;

@@ -31,6 +31,9 @@ public:
     BasicBtn();
     ~BasicBtn() override;
 
+    // A button styled and labelled by the control's element of the application configuration.
+    static std::shared_ptr<BasicBtn> configured(const std::string& controlPath);
+
     // The style record; none until the owner sets one (dialogs test that to configure a button once).
     const std::optional<SizeObject>& sizeObject() const { return m_sizeObject; }
     // Set before the label: a named icon is made here (an unknown name gives none, with one line on

@@ -9,6 +9,9 @@ class CarouselEvent : public Event {
 public:
     static inline const std::string SET_CAROUSEL_ITEM = "setCarouselItem";
     static inline const std::string DESELECT_ALL = "deselectAll";
+    // An avatar of `bodyTypeId` is built anew: its item carousels drop their marks, and the build then marks
+    // what it wears, so a tile of an item no longer worn does not stay marked.
+    static inline const std::string CLEAR_CAROUSEL_ITEMS = "clearCarouselItems";
 
     // `category` is a page index; `objectId` is the item's object id in the character data.
     explicit CarouselEvent(std::string type, int bodyTypeId = 0, int category = 0, std::string bodypart = "",
