@@ -4,7 +4,6 @@
 #include "core/model/Model.h"
 #include "core/util/TextFieldUtils.h"
 #include "dialogs/DialogInput.h"
-#include "platform/display/BitmapData.h"
 #include "platform/display/ColorTransform.h"
 #include "platform/display/Stage.h"
 #include "platform/input/KeyboardEvent.h"
@@ -189,11 +188,8 @@ void DialogFrame::placeButtons(double rowBottom, double stageWidth)
 
 void DialogFrame::drawMessageBitmap(double x, double y)
 {
-    auto pixels = std::make_shared<BitmapData>(static_cast<int>(std::ceil(m_messageText->width())),
-                                               static_cast<int>(std::ceil(m_messageText->height())), true, 0x00000000);
-    pixels->draw(*m_messageText, {}, nullptr, true);
     if (m_messageBitmap) removeChild(m_messageBitmap.get());
-    m_messageBitmap = std::make_shared<Bitmap>(pixels, Bitmap::PixelSnapping::AUTO, true);
+    m_messageBitmap = TextLook::picture(*m_messageText);
     m_messageBitmap->setFilters({TextLook::outline()});
     m_messageBitmap->setPosition(x, y);
     addChild(m_messageBitmap);

@@ -3,7 +3,6 @@
 #include "core/device/FontBank.h"
 #include "core/model/Model.h"
 #include "core/util/TextFieldUtils.h"
-#include "platform/display/BitmapData.h"
 #include "platform/display/Stage.h"
 #include "platform/media/ArtLibrary.h"
 #include "platform/text/TextFieldType.h"
@@ -48,10 +47,7 @@ void DialogInput::makeTitle(const std::string& title)
     options.setProperty("leading", -2);
     options.setProperty("autoSize", "left");
     m_titleText = TextFieldUtils::drawText(title, options);
-    auto pixels = std::make_shared<BitmapData>(static_cast<int>(std::ceil(m_titleText->width())),
-                                               static_cast<int>(std::ceil(m_titleText->height())), true, 0x00000000);
-    pixels->draw(*m_titleText, {}, nullptr, true);
-    m_titleBitmap = std::make_shared<Bitmap>(pixels, Bitmap::PixelSnapping::AUTO, true);
+    m_titleBitmap = TextLook::picture(*m_titleText);
     m_titleBitmap->setFilters({TextLook::outline()});
     addChild(m_titleBitmap);
 }

@@ -23,12 +23,9 @@ void CategoryTitle::setText(const std::string& text)
 
 void CategoryTitle::showText()
 {
-    auto pixels = std::make_shared<BitmapData>(static_cast<int>(std::ceil(m_field->width())),
-                                               static_cast<int>(std::ceil(m_field->height())), true, 0x00000000);
-    pixels->draw(*m_field, {}, nullptr, true);
     if (m_bitmap) removeChild(m_bitmap.get());
-    m_bitmap = std::make_shared<Bitmap>(pixels, Bitmap::PixelSnapping::AUTO, true);
-    m_bitmap->setPosition(-pixels->width() / 2.0, -pixels->height() / 2.0);
+    m_bitmap = TextLook::picture(*m_field);
+    m_bitmap->setPosition(-m_bitmap->width() / 2.0, -m_bitmap->height() / 2.0);
     addChild(m_bitmap);
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/display/Bitmap.h"
 #include "platform/display/GlowFilter.h"
 #include "platform/text/TextField.h"
 
@@ -28,6 +29,9 @@ public:
     // auto-sized about `autoSize` ("left", "center"...).
     static TextFieldPtr makeText(const std::string& text, double size, std::uint32_t color,
                                  const std::string& autoSize);
+    // The field drawn with smoothing into a transparent picture of its size (whole pixels, rounded up),
+    // which is shown in its place: texts are drawn once per change, not at every frame.
+    static BitmapPtr picture(const TextField& field);
 };
 
 }  // namespace qm
