@@ -1,0 +1,28 @@
+#include "support/FuzzSession.h"
+
+#include "platform/net/FakeTransport.h"
+#include "platform/net/UrlLoader.h"
+#include "platform/time/Clock.h"
+#include "support/StageHarnessResets.h"
+
+namespace qm {
+
+namespace {
+
+constexpr int SETTLE_FRAMES = 3;
+
+}  // namespace
+
+std::shared_ptr<FakeTransport> FuzzSession::begin()
+{
+    StageHarnessResets::runAll();
+    UrlLoader::setResourceRoot(QM_DATA_DIR);
+    return FakeTransport::install();
+}
+
+void FuzzSession::settle()
+{
+    Clock::instance().advanceFrames(SETTLE_FRAMES);
+}
+
+}  // namespace qm
