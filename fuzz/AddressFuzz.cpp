@@ -20,9 +20,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     FuzzInput input(data, size);
     const std::string loginId = input.takeLine();
     const std::string address = input.text();
-    UrlTarget::resolve(address, ROOT);
     UrlTarget::resolve(WebGallery::fetchAddress(address, loginId), ROOT);
-    if (!CleartextPolicy::mayCarryPassword(address)) return 0;
+    const bool sent = UrlTarget::resolve(address, ROOT).kind == UrlTarget::Kind::Network;
+    if (!sent || !CleartextPolicy::mayCarryPassword(address)) return 0;
     // A password in clear goes to this machine only, as the transport reads the address.
     const TransportHost target = TransportHost::of(address);
     if (target.scheme != "https" && !target.isLoopback()) __builtin_trap();

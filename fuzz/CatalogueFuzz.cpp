@@ -7,7 +7,7 @@
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
     using namespace qm;
-    FuzzSession::begin();
+    const FuzzSession session;
     const std::shared_ptr<const pugi::xml_document> characterData = FuzzInput(data, size).xml();
     if (!characterData) return 0;
     FuzzCatalogue::parse(FuzzCatalogue::shipped("site_data.xml"), characterData);

@@ -16,12 +16,16 @@ namespace {
 using namespace qm;
 
 constexpr double STAGE_WIDTH = 990;
+constexpr double STAGE_HEIGHT = 600;
 
 void readAttributes(const LayoutRecord& record, const pugi::xml_node& element)
 {
+    // Positions are fractions of the stage; the other attributes are read as they stand.
+    record.pixels("xPos", STAGE_WIDTH);
+    record.pixels("yPos", STAGE_HEIGHT);
     for (const pugi::xml_attribute& attribute : element.attributes()) {
         const char* name = attribute.name();
-        record.pixels(name, STAGE_WIDTH);
+        record.number(name);
         record.integer(name);
         record.color(name);
         record.flag(name);
@@ -51,7 +55,7 @@ void readElements(const ConfigReader& reader, const pugi::xml_node& parent, cons
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
-    FuzzSession::begin();
+    const FuzzSession session;
     const std::shared_ptr<pugi::xml_document> document = FuzzInput(data, size).xml();
     if (!document) return 0;
     Model& model = Model::instance();

@@ -31,16 +31,16 @@ void startLoads(const ListenerOwner& owner)
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
-    const std::shared_ptr<FakeTransport> transport = FuzzSession::begin();
+    const FuzzSession session;
     FuzzInput input(data, size);
     const int status = STATUSES[input.takeByte() % STATUSES.size()];
     const std::string contentType = input.takeLine();
     const std::vector<std::uint8_t> body = input.bytes();
-    const ListenerOwner owner;
+    ListenerOwner owner;
     startLoads(owner);
     FuzzSession::settle();
-    for (std::size_t i = 0; i < transport->requestCount(); ++i) {
-        FakeRequest& request = transport->request(i);
+    for (std::size_t i = 0; i < session.transport().requestCount(); ++i) {
+        FakeRequest& request = session.transport().request(i);
         request.progress(body.size() / 2, body.size());
         request.reply(status, body, contentType);
     }

@@ -52,10 +52,10 @@ void deviceGallery(const std::shared_ptr<const pugi::xml_document>& list, const 
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
-    const std::shared_ptr<FakeTransport> transport = FuzzSession::begin();
+    const FuzzSession session;
     const FuzzInput input(data, size);
     const CharacterXml::Document character = CharacterXml::makeCharacter("fuzz", 0);
-    webGallery(*transport, input.text(), CharacterXml::characterOf(*character));
+    webGallery(session.transport(), input.text(), CharacterXml::characterOf(*character));
     const std::shared_ptr<const pugi::xml_document> list = input.xml();
     if (!list) return 0;
     SavedList::isSavedList(*list);

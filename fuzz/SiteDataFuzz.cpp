@@ -14,7 +14,7 @@ constexpr int CATEGORY_IDS = 12;
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
     using namespace qm;
-    FuzzSession::begin();
+    const FuzzSession session;
     const std::shared_ptr<const pugi::xml_document> siteData = FuzzInput(data, size).xml();
     if (!siteData) return 0;
     FuzzCatalogue::parse(siteData, FuzzCatalogue::shipped("character_data.xml"));

@@ -1,6 +1,7 @@
 // Text markup: read as a text field's HTML and laid out, written back, read and laid out again.
 #include "platform/text/TextField.h"
 #include "support/FuzzInput.h"
+#include "support/FuzzSession.h"
 
 #include <string>
 
@@ -19,6 +20,7 @@ void layOut(qm::TextField& field)
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
     using namespace qm;
+    const FuzzSession session;
     TextField field;
     field.setMultiline(true);
     field.setWordWrap(true);

@@ -12,7 +12,9 @@ void FuzzApplication::start()
     static char name[] = "quillmoor-fuzz";
     static char* argv[] = {name, nullptr};
     setenv("QT_QPA_PLATFORM", "offscreen", 0);
-    static QGuiApplication application(argc, argv);
+    // Never destroyed: singletons that hold fonts and pictures let go of them at exit, while it still runs.
+    static const QGuiApplication* const application = new QGuiApplication(argc, argv);
+    (void)application;
 }
 
 }  // namespace qm

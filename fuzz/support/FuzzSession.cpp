@@ -13,11 +13,16 @@ constexpr int SETTLE_FRAMES = 3;
 
 }  // namespace
 
-std::shared_ptr<FakeTransport> FuzzSession::begin()
+FuzzSession::FuzzSession()
 {
     StageHarnessResets::runAll();
     UrlLoader::setResourceRoot(QM_DATA_DIR);
-    return FakeTransport::install();
+    m_transport = FakeTransport::install();
+}
+
+FuzzSession::~FuzzSession()
+{
+    StageHarnessResets::runAll();
 }
 
 void FuzzSession::settle()
