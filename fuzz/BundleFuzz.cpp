@@ -1,0 +1,39 @@
+// Device asset bundles: the index read and checked, then every picture the input could name made.
+#include "core/device/AssetBundle.h"
+#include "support/FuzzInput.h"
+
+#include <cctype>
+#include <set>
+#include <string>
+
+namespace {
+
+constexpr std::size_t MAX_NAMES = 32;
+
+// The runs of name characters in the input: the bundle's own entry names among them.
+std::set<std::string> namesIn(const std::string& text)
+{
+    std::set<std::string> names;
+    std::string run;
+    for (const char c : text + '\0') {
+        if (std::isalnum(static_cast<unsigned char>(c)) || c == '_') {
+            run.push_back(c);
+            continue;
+        }
+        if (!run.empty() && names.size() < MAX_NAMES) names.insert(run);
+        run.clear();
+    }
+    return names;
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
+{
+    using namespace qm;
+    const FuzzInput input(data, size);
+    const AssetBundle::Reading reading = AssetBundle::fromBytes(input.bytes());
+    if (!reading.ok()) return 0;
+    for (const std::string& name : namesIn(input.text())) reading.bundle->create(name);
+    return 0;
+}

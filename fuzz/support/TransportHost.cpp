@@ -1,0 +1,19 @@
+#include "support/TransportHost.h"
+
+#include <QString>
+#include <QUrl>
+
+namespace qm {
+
+TransportHost TransportHost::of(const std::string& address)
+{
+    const QUrl url(QString::fromStdString(address));
+    return {url.scheme().toLower().toStdString(), url.host().toLower().toStdString()};
+}
+
+bool TransportHost::isLoopback() const
+{
+    return host == "127.0.0.1" || host == "localhost" || host == "::1";
+}
+
+}  // namespace qm
