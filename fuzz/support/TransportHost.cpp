@@ -1,13 +1,12 @@
 #include "support/TransportHost.h"
 
-#include <QString>
-#include <QUrl>
+#include "platform/net/QtUrl.h"
 
 namespace qm {
 
 TransportHost TransportHost::of(const std::string& address)
 {
-    const QUrl url(QString::fromStdString(address));
+    const QUrl url = QtUrl::parse(address);
     return {url.scheme().toLower().toStdString(), url.host().toLower().toStdString()};
 }
 
