@@ -38,12 +38,12 @@ UnlockScrim::~UnlockScrim()
     if (m_character) m_character->destroy();
 }
 
-template <class Handler>
-auto UnlockScrim::whileAlive(Handler handler)
+template <class Method>
+auto UnlockScrim::whileAlive(Method method)
 {
     std::weak_ptr<DisplayObject> self = weak_from_this();
-    return [self, handler](const auto&... arguments) {
-        if (const auto alive = self.lock()) (static_cast<UnlockScrim&>(*alive).*handler)(arguments...);
+    return [self, method](const auto&... arguments) {
+        if (const auto alive = self.lock()) (static_cast<UnlockScrim&>(*alive).*method)(arguments...);
     };
 }
 

@@ -63,8 +63,8 @@ private:
     void dropBusyBar();
     void dropPreview();
     // Site replies reach the dialog only while it lives.
-    template <class Handler>
-    auto whileAlive(Handler handler);
+    template <class Method>
+    auto whileAlive(Method method);
 
     std::string m_itemToAdd;
     std::vector<std::string> m_newObjects;

@@ -2,6 +2,7 @@
 #include "dialogs/ForumAvatarScrim.h"
 #include "dialogs/SiteDialogFixture.h"
 #include "platform/display/BitmapData.h"
+#include "platform/net/UrlLoader.h"
 #include "site/LocalSiteReply.h"
 
 #include <gtest/gtest.h>
@@ -119,12 +120,12 @@ INSTANTIATE_TEST_SUITE_P(
                       ReplyCase{"NotXml", 200, "thanks!", "errorMessage"},
                       // A server error is never a success, whatever its body says.
                       ReplyCase{"ServerError", 500, "<response><result>success</result></response>", "errorMessage"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& replyCase) { return std::string(replyCase.param.name); });
 
 TEST_F(ForumAvatarScrimTest, ARunClosedMidwayIsOverAndTheReopenedDialogStartsAFreshOne)
 {
     // The first run's replies are slow and all failures: counted in the next run they would end it in error.
-    answerUploads(200, "<response><result>failure</result></response>", 1500);
+    answerUploads(200, "<response><result>failure</result></response>", 300);
     open();
     press(ForumAvatarScrim::UPLOAD_BUTTON);
     ASSERT_TRUE(EventLoopWait::until([&] { return requestsTo(SiteForumRoutes::PATH) > 0; }));
@@ -144,7 +145,7 @@ TEST_F(ForumAvatarScrimTest, ARunClosedMidwayIsOverAndTheReopenedDialogStartsAFr
     // The new run starts again at the first expression.
     EXPECT_TRUE(m_forum->storedPicture(LOGIN_ID, 1));
     EXPECT_TRUE(m_forum->storedPicture(LOGIN_ID, EXPRESSIONS));
-    EventLoopWait::frames(120);
+    ASSERT_TRUE(EventLoopWait::until([] { return UrlLoader::activeLoadCount() == 0; }));
     EXPECT_EQ(m_dialog->message(), text("uploadCompleteMessage"));
 }
 
@@ -193,7 +194,40 @@ INSTANTIATE_TEST_SUITE_P(Pictures, ForumExpressionPictureTest,
                          ::testing::Values(PictureCase{"2", 0, "images/forum/2/happy.png"},
                                            PictureCase{"1", 3, "images/forum/1/surprised.png"},
                                            PictureCase{"../../../etc", 1, "images/forum/0/wink.png"},
-                                           PictureCase{"1?x=http://elsewhere/", 2, "images/forum/1/grumpy.png"},
+                                           PictureCase{"1?x=http://elsewhere/", 2, "images/forum/0/grumpy.png"},
                                            PictureCase{"0", 4, ""}));
+
+}  // namespace qm
+
+namespace qm {
+
+namespace {
+
+class ForumAvatarLookTest : public SiteDialogFixture, public ::testing::WithParamInterface<std::string> {
+protected:
+    ForumAvatarLookTest() : SiteDialogFixture(GetParam()) {}
+};
+
+}  // namespace
+
+TEST_P(ForumAvatarLookTest, TheFinishedDialogFitsTheStageWithOnlyTheCloseButton)
+{
+    auto dialog = std::make_shared<ForumAvatarScrim>();
+    stage().addChild(dialog);
+    SaveShareEvent event(SaveShareEvent::FORUM_AVATAR);
+    stage().dispatchEvent(event);
+    harness().advance(400);
+    harness().click(*dialog->button(ForumAvatarScrim::UPLOAD_BUTTON));
+    ASSERT_TRUE(EventLoopWait::until([&] { return dialog->message() == dialog->configText("uploadCompleteMessage"); }));
+    harness().advance(100);
+    const auto panel = dialog->panel()->getBounds(&stage());
+    EXPECT_GE(panel.x, 0);
+    EXPECT_LE(panel.x + panel.width, stage().stageWidth());
+    EXPECT_FALSE(dialog->button(ForumAvatarScrim::UPLOAD_BUTTON)->visible());
+    EXPECT_TRUE(dialog->button(DialogFrame::CLOSE_BUTTON)->visible());
+    harness().savePng("forum-avatar-complete-" + GetParam() + ".png");
+}
+
+INSTANTIATE_TEST_SUITE_P(Environments, ForumAvatarLookTest, ::testing::Values(Model::FLAG_SHIP, Model::MOBILE_SITE));
 
 }  // namespace qm

@@ -230,3 +230,37 @@ TEST_F(UnlockScrimTest, AFailedListChangesNothing)
 }
 
 }  // namespace qm
+
+namespace qm {
+
+namespace {
+
+class UnlockScrimLookTest : public SiteDialogFixture, public ::testing::WithParamInterface<std::string> {
+protected:
+    UnlockScrimLookTest() : SiteDialogFixture(GetParam()) {}
+};
+
+}  // namespace
+
+TEST_P(UnlockScrimLookTest, APreviewFitsTheStageWithTheAvatarBetweenMessageAndButtons)
+{
+    auto dialog = std::make_shared<UnlockScrim>();
+    stage().addChild(dialog);
+    Model::instance().setLoggedIn(true);
+    SaveShareEvent event(SaveShareEvent::ADD_UNLOCKED_ITEM, {.objid = 1204});
+    stage().dispatchEvent(event);
+    ASSERT_TRUE(EventLoopWait::until([&] { return dialog->previewAvatar() && dialog->previewAvatar()->alpha() == 1; }));
+    harness().advance(400);
+    const auto panel = dialog->panel()->getBounds(&stage());
+    const auto avatar = dialog->previewAvatar()->getBounds(&stage());
+    const auto close = dialog->button(DialogFrame::CLOSE_BUTTON)->getBounds(&stage());
+    EXPECT_GE(panel.x, 0);
+    EXPECT_LE(panel.x + panel.width, stage().stageWidth());
+    EXPECT_GT(avatar.y, dialog->messageBitmap()->getBounds(&stage()).y);
+    EXPECT_LE(avatar.y + avatar.height, close.y);
+    harness().savePng("unlock-preview-" + GetParam() + ".png");
+}
+
+INSTANTIATE_TEST_SUITE_P(Environments, UnlockScrimLookTest, ::testing::Values(Model::FLAG_SHIP, Model::MOBILE_SITE));
+
+}  // namespace qm
