@@ -2,7 +2,9 @@
 #include "site/LocalSiteFileRoute.h"
 #include "site/SiteAccountRoutes.h"
 #include "site/SiteAnalyticsRoutes.h"
+#include "site/SiteForumRoutes.h"
 #include "site/SiteGalleryRoutes.h"
+#include "site/SiteUnlockRoutes.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
@@ -46,6 +48,8 @@ int main(int argc, char** argv)
     const auto accounts = qm::SiteAccountRoutes::install(
         site, {{parser.value(demoUserOption).toStdString(), demoPassword ? demoPassword : "", "123"}});
     qm::SiteGalleryRoutes::install(site, accounts, parser.value(galleriesOption).toStdString());
+    qm::SiteForumRoutes::install(site, accounts, parser.value(galleriesOption).toStdString() + "/forum");
+    qm::SiteUnlockRoutes::install(site, accounts);
     const qm::SiteAnalyticsRoutes analytics(site);
     if (!site.start(static_cast<std::uint16_t>(port))) {
         std::fprintf(stderr, "quillmoor-site: cannot listen on 127.0.0.1:%u\n", port);
