@@ -22,21 +22,6 @@ class UnlockScrimTest : public SiteDialogFixture {
 protected:
     void SetUp() override
     {
-        useConfig([](pugi::xml_document& config) {
-            // The login button's style, as the Facebook dialog's section ships it.
-            pugi::xml_node facebook = config.document_element().child("facebook");
-            if (facebook.child(UnlockScrim::LOGIN_BUTTON.c_str())) return;
-            pugi::xml_node button = facebook.append_child(UnlockScrim::LOGIN_BUTTON.c_str());
-            button.append_child("title").text().set("LOG IN");
-            pugi::xml_node pos = button.append_child("pos");
-            for (const char* environment : {"flagShip", "mobileApp", "mobileSite"}) {
-                pugi::xml_node style = pos.append_child(environment);
-                style.append_attribute("height").set_value(environment == Model::FLAG_SHIP ? "36" : "48");
-                style.append_attribute("hspace").set_value("14");
-                style.append_attribute("fontSize").set_value(environment == Model::FLAG_SHIP ? "18" : "22");
-                style.append_attribute("color").set_value("0xffcc00");
-            }
-        });
         m_dialog = addToStage(std::make_shared<UnlockScrim>());
     }
 
