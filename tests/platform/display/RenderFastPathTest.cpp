@@ -4,8 +4,12 @@
 #include "platform/display/ColorMatrixFilter.h"
 
 #include <gtest/gtest.h>
+#include <zlib.h>
 
+#include <cmath>
 #include <string>
+#include <string_view>
+#include <vector>
 
 namespace qm {
 namespace {
@@ -196,6 +200,65 @@ TEST(BitmapDataPng, DecodesToTheSamePixels)
         ASSERT_EQ(back->height(), picture->height());
         EXPECT_EQ(back->transparent(), picture->transparent());
         expectSamePixels(*back, *picture);
+    }
+}
+
+// A picture as the character pictures are: a soft-edged figure of flat colours, shading and noise in the
+// middle of a large clear canvas.
+BitmapDataPtr figureOnClearCanvas()
+{
+    BitmapData noise(512, 512, false);
+    noise.perlinNoise(40, 30, 2, 5, false, true, false);
+    auto picture = std::make_shared<BitmapData>(512, 512, true, 0);
+    for (int y = 40; y < 480; ++y) {
+        for (int x = 150; x < 360; ++x) {
+            const double edge = 1 - std::hypot((x - 255) / 105.0, (y - 260) / 220.0);
+            if (edge <= 0) continue;
+            const auto alpha = static_cast<std::uint32_t>(std::min(255.0, edge * 2000));
+            const std::uint32_t colour = y < 200 ? 0xD08040 : (x / 24 % 2 ? 0x3070C0 : noise.getPixel(x, y));
+            picture->setPixel32(x, y, alpha << 24 | colour);
+        }
+    }
+    return picture;
+}
+
+// The zlib stream of a PNG file: its IDAT chunks one after another.
+std::vector<std::uint8_t> imageData(const std::vector<std::uint8_t>& png)
+{
+    std::vector<std::uint8_t> stream;
+    for (std::size_t at = 8; at + 12 <= png.size();) {
+        const std::size_t length = std::size_t{png[at]} << 24 | std::size_t{png[at + 1]} << 16 |
+                                   std::size_t{png[at + 2]} << 8 | png[at + 3];
+        const std::string_view type(reinterpret_cast<const char*>(&png[at + 4]), 4);
+        if (type == "IDAT") stream.insert(stream.end(), &png[at + 8], &png[at + 8] + length);
+        at += length + 12;
+    }
+    return stream;
+}
+
+TEST(BitmapDataPng, FigureDecodesToTheSamePixels)
+{
+    const auto picture = figureOnClearCanvas();
+    const auto back = BitmapData::fromEncoded(picture->encodePng());
+    ASSERT_NE(back, nullptr);
+    ASSERT_EQ(back->width(), 512);
+    ASSERT_EQ(back->height(), 512);
+    expectSamePixels(*back, *picture);
+}
+
+// The file's pixel data is compressed at least as well as zlib's default level compresses the same rows.
+TEST(BitmapDataPng, NoBiggerThanTheDefaultLevelOfZlib)
+{
+    for (const auto& picture : {figureOnClearCanvas(), everyAlpha()}) {
+        const std::vector<std::uint8_t> stream = imageData(picture->encodePng());
+        std::vector<Bytef> rows(static_cast<std::size_t>(picture->height()) * (picture->width() * 4 + 1));
+        uLongf rowsSize = rows.size();
+        ASSERT_EQ(uncompress(rows.data(), &rowsSize, stream.data(), stream.size()), Z_OK);
+        ASSERT_EQ(rowsSize, rows.size());
+        std::vector<Bytef> byZlib(compressBound(rowsSize));
+        uLongf zlibSize = byZlib.size();
+        ASSERT_EQ(compress2(byZlib.data(), &zlibSize, rows.data(), rowsSize, Z_DEFAULT_COMPRESSION), Z_OK);
+        EXPECT_LE(stream.size(), zlibSize);
     }
 }
 
