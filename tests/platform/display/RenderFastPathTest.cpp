@@ -1,7 +1,10 @@
 #include "DisplayFixtures.h"
 
 #include "platform/display/Bitmap.h"
+#include "platform/display/BitmapDataImage.h"
 #include "platform/display/ColorMatrixFilter.h"
+
+#include <QPainter>
 
 #include <gtest/gtest.h>
 #include <zlib.h>
@@ -167,6 +170,49 @@ TEST(FilteredPicturePlacement, ChangedPicturePixelsAreDrawn)
     picture->setPixel32(5, 5, 0xFF112233);
     EXPECT_EQ(drawn(root, 200, 160)->getPixel32(5, 5), 0xFF112233u);
 }
+
+// The premultiplied pixels of two images of one size: how many differ in a channel by more than `tolerance`.
+int differingPixels(const QImage& actual, const QImage& expected, int tolerance)
+{
+    int differing = 0;
+    for (int y = 0; y < actual.height(); ++y) {
+        for (int x = 0; x < actual.width(); ++x) {
+            if (!closeColour(actual.pixel(x, y), expected.pixel(x, y), tolerance)) ++differing;
+        }
+    }
+    return differing;
+}
+
+class BitmapPartPlacement : public ::testing::TestWithParam<PlacementCase> {};
+
+// Only the part round a bitmap's visible pixels is drawn; the result is that of Qt drawing the whole picture.
+TEST_P(BitmapPartPlacement, DrawsLikeQtDrawingTheWholePicture)
+{
+    const auto picture = blobOnClearCanvas();
+    Sprite root;
+    root.addChild(std::make_shared<Bitmap>(picture, Bitmap::PixelSnapping::NEVER, GetParam().smoothing));
+    const auto actual = drawn(root, 160, 140, GetParam().matrix);
+    QImage expected(160, 140, QImage::Format_ARGB32_Premultiplied);
+    expected.fill(0);
+    {
+        QPainter painter(&expected);
+        const Matrix& m = GetParam().matrix;
+        painter.setTransform(QTransform(m.a, m.b, m.c, m.d, m.tx, m.ty));
+        painter.setRenderHint(QPainter::SmoothPixmapTransform, GetParam().smoothing);
+        painter.drawImage(0, 0, BitmapDataImage::image(*picture));
+    }
+    EXPECT_EQ(differingPixels(BitmapDataImage::image(*actual), expected, GetParam().tolerance), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Placements, BitmapPartPlacement,
+    ::testing::Values(PlacementCase{"moved", Matrix::translation(-30, 12), false},
+                      PlacementCase{"partlyOutside", Matrix::translation(-85, -62), false},
+                      PlacementCase{"scaledDown", Matrix::scaling(0.6, 0.6), true, 1},
+                      PlacementCase{"scaledUpBetweenPixels", Matrix::translation(-60.3, -50.6) * Matrix::scaling(1.7, 1.7), true, 1},
+                      PlacementCase{"turned", Matrix{0.87, 0.5, -0.5, 0.87, 40.5, -30.25}, true, 1},
+                      PlacementCase{"scaledWithoutSmoothing", Matrix::translation(-20.5, 3) * Matrix::scaling(1.3, 0.8), false}),
+    [](const auto& param) { return param.param.name; });
 
 TEST(BitmapDataVisibleBounds, HoldsEveryPixelThatIsNotClear)
 {
