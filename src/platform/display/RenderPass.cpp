@@ -345,9 +345,7 @@ void RenderPass::applyMask(QImage& layer, DisplayObject& mask, const QRect& area
         m_activeMasks.pop_back();
         if (m_useCache) markSubtreeRendered(mask);
     }
-    QPainter painter(&layer);
-    painter.setCompositionMode(QPainter::CompositionMode_DestinationIn);
-    painter.drawImage(0, 0, coverage);
+    PixelEffects::applyCoverage(layer, coverage);
 }
 
 std::optional<Matrix> RenderPass::maskDevice(const DisplayObject& mask) const

@@ -214,6 +214,32 @@ INSTANTIATE_TEST_SUITE_P(
                       PlacementCase{"scaledWithoutSmoothing", Matrix::translation(-20.5, 3) * Matrix::scaling(1.3, 0.8), false}),
     [](const auto& param) { return param.param.name; });
 
+// Every alpha of the picture meets many alphas of the mask; the result is Qt's keeping the picture where the
+// mask covers it.
+TEST(MaskedLayer, KeepsThePictureAsQtDoesWhereTheMaskCovers)
+{
+    const auto picture = everyAlpha();
+    auto coverage = std::make_shared<BitmapData>(256, 5, true, 0);
+    for (int y = 0; y < 5; ++y) {
+        for (int x = 0; x < 256; ++x) {
+            coverage->setPixel32(x, y, static_cast<std::uint32_t>((x * 37 + y * 101) % 256) << 24 | 0x336699);
+        }
+    }
+    Sprite root;
+    auto layer = std::make_shared<Bitmap>(picture);
+    auto mask = std::make_shared<Bitmap>(coverage);
+    root.addChild(layer);
+    root.addChild(mask);
+    layer->setMask(mask);
+    QImage expected = BitmapDataImage::image(*picture).copy();
+    {
+        QPainter painter(&expected);
+        painter.setCompositionMode(QPainter::CompositionMode_DestinationIn);
+        painter.drawImage(0, 0, BitmapDataImage::image(*coverage));
+    }
+    EXPECT_EQ(differingPixels(BitmapDataImage::image(*drawn(root, 256, 5)), expected, 1), 0);
+}
+
 TEST(BitmapDataVisibleBounds, HoldsEveryPixelThatIsNotClear)
 {
     BitmapData data(20, 10, true, 0);
