@@ -5,6 +5,13 @@
 #include <optional>
 #include <vector>
 
+// The blur and the glow are built twice on x86-64, for AVX2 and for any processor; the loader picks one.
+#if defined(__GNUC__) && defined(__x86_64__)
+#define QM_VECTOR_CLONES __attribute__((target_clones("avx2", "default")))
+#else
+#define QM_VECTOR_CLONES
+#endif
+
 namespace qm {
 
 namespace {
@@ -49,7 +56,7 @@ struct Divider {
 
 // Each row's box sums come from its running totals, so that the division of every pixel is independent of
 // the others'.
-void blurRows(std::vector<std::uint8_t>& alpha, int width, int height, const BoxKernel& kernel)
+QM_VECTOR_CLONES void blurRows(std::vector<std::uint8_t>& alpha, int width, int height, const BoxKernel& kernel)
 {
     const Divider divide(kernel.divisor());
     const int full = kernel.full;
@@ -78,7 +85,7 @@ void blurRows(std::vector<std::uint8_t>& alpha, int width, int height, const Box
 
 // The vertical pass keeps one running sum per column, so it reads the rows in memory order; rows beyond the
 // picture read as clear.
-void blurColumns(std::vector<std::uint8_t>& alpha, int width, int height, const BoxKernel& kernel)
+QM_VECTOR_CLONES void blurColumns(std::vector<std::uint8_t>& alpha, int width, int height, const BoxKernel& kernel)
 {
     const Divider divide(kernel.divisor());
     const std::vector<std::uint8_t> source = alpha;
@@ -184,7 +191,7 @@ void PixelEffects::applyColorMatrix(QImage& layer, const ColorMatrixFilter& matr
     recolour(layer, [&tables](std::uint32_t argb) { return tables->apply(argb); });
 }
 
-void PixelEffects::applyGlow(QImage& layer, const GlowFilter& glow)
+QM_VECTOR_CLONES void PixelEffects::applyGlow(QImage& layer, const GlowFilter& glow)
 {
     const int width = layer.width();
     const int height = layer.height();
