@@ -90,7 +90,9 @@ QM_VECTOR_CLONES void blurColumns(std::vector<std::uint8_t>& alpha, int width, i
     const Divider divide(kernel.divisor());
     const std::vector<std::uint8_t> source = alpha;
     const std::vector<std::uint8_t> clear(static_cast<std::size_t>(width), 0);
-    const auto row = [&](int y) { return y >= 0 && y < height ? &source[static_cast<std::size_t>(y) * width] : clear.data(); };
+    const auto row = [&](int y) {
+        return y >= 0 && y < height ? &source[static_cast<std::size_t>(y) * width] : clear.data();
+    };
     std::vector<std::uint32_t> sum(static_cast<std::size_t>(width), 0);
     for (int y = 0; y <= std::min(kernel.full, height - 1); ++y) {
         for (int x = 0; x < width; ++x) sum[x] += row(y)[x];

@@ -84,7 +84,8 @@ struct Scratch {
     {
         if (!compressor) return false;
         stream.resize(libdeflate_zlib_compress_bound(compressor.get(), rows.size()));
-        stream.resize(libdeflate_zlib_compress(compressor.get(), rows.data(), rows.size(), stream.data(), stream.size()));
+        stream.resize(
+            libdeflate_zlib_compress(compressor.get(), rows.data(), rows.size(), stream.data(), stream.size()));
         return !stream.empty();
     }
 };

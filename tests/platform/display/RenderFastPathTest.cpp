@@ -209,9 +209,11 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(PlacementCase{"moved", Matrix::translation(-30, 12), false},
                       PlacementCase{"partlyOutside", Matrix::translation(-85, -62), false},
                       PlacementCase{"scaledDown", Matrix::scaling(0.6, 0.6), true, 1},
-                      PlacementCase{"scaledUpBetweenPixels", Matrix::translation(-60.3, -50.6) * Matrix::scaling(1.7, 1.7), true, 1},
+                      PlacementCase{"scaledUpBetweenPixels",
+                                    Matrix::translation(-60.3, -50.6) * Matrix::scaling(1.7, 1.7), true, 1},
                       PlacementCase{"turned", Matrix{0.87, 0.5, -0.5, 0.87, 40.5, -30.25}, true, 1},
-                      PlacementCase{"scaledWithoutSmoothing", Matrix::translation(-20.5, 3) * Matrix::scaling(1.3, 0.8), false}),
+                      PlacementCase{"scaledWithoutSmoothing",
+                                    Matrix::translation(-20.5, 3) * Matrix::scaling(1.3, 0.8), false}),
     [](const auto& param) { return param.param.name; });
 
 // Every alpha of the picture meets many alphas of the mask; the result is Qt's keeping the picture where the
