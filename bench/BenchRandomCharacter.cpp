@@ -32,27 +32,39 @@ bool prepareWardrobe()
     return UrlLoader::activeLoadCount() == 0;
 }
 
-// One random character as the randomiser shows it (drawn, then built again once its pictures are there, so
-// masks and hands are settled), scaled to fill a 512 x 512 picture, encoded as PNG.
+// The randomiser's next character (drawn, then built again once its pictures are there, so masks and hands
+// are settled), scaled to fill a 512 x 512 picture.
+std::unique_ptr<BitmapData> randomCharacterPicture(CharacterBuilder& builder)
+{
+    const auto xml = builder.randomize(-1);
+    builder.buildFromXML(*xml, true);
+    const Rectangle bounds = builder.getBounds(&builder);
+    const double scale = PICTURE_SIDE / std::max({bounds.width, bounds.height, 1.0});
+    auto picture = std::make_unique<BitmapData>(PICTURE_SIDE, PICTURE_SIDE, true, 0);
+    const Matrix fit =
+        Matrix::translation((PICTURE_SIDE - bounds.width * scale) / 2, 0) * Matrix::scaling(scale, scale);
+    picture->draw(builder, fit, nullptr, true);
+    return picture;
+}
+
+std::shared_ptr<CharacterBuilder> seededBuilder()
+{
+    auto builder = std::make_shared<CharacterBuilder>();
+    builder->setRandomSource(RandomCharacter::seeded(512));
+    return builder;
+}
+
+// One random character as the randomiser shows it, encoded as PNG.
 void BM_RandomCharacterPng(benchmark::State& state)
 {
     if (!prepareWardrobe()) {
         state.SkipWithError("no shipped content");
         return;
     }
-    auto builder = std::make_shared<CharacterBuilder>();
-    builder->setRandomSource(RandomCharacter::seeded(512));
+    const auto builder = seededBuilder();
     std::size_t bytes = 0;
     for (auto _ : state) {
-        const auto xml = builder->randomize(-1);
-        builder->buildFromXML(*xml, true);
-        const Rectangle bounds = builder->getBounds(builder.get());
-        const double scale = PICTURE_SIDE / std::max({bounds.width, bounds.height, 1.0});
-        BitmapData picture(PICTURE_SIDE, PICTURE_SIDE, true, 0);
-        const Matrix fit = Matrix::translation((PICTURE_SIDE - bounds.width * scale) / 2, 0) *
-                           Matrix::scaling(scale, scale);
-        picture.draw(*builder, fit, nullptr, true);
-        const auto png = picture.encodePng();
+        const auto png = randomCharacterPicture(*builder)->encodePng();
         bytes += png.size();
         benchmark::DoNotOptimize(png.data());
     }
@@ -60,6 +72,25 @@ void BM_RandomCharacterPng(benchmark::State& state)
 }
 
 BENCHMARK(BM_RandomCharacterPng)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+
+// Encoding one such 512 x 512 picture (the first character of the seed) as PNG.
+void BM_PngEncode512(benchmark::State& state)
+{
+    if (!prepareWardrobe()) {
+        state.SkipWithError("no shipped content");
+        return;
+    }
+    const auto picture = randomCharacterPicture(*seededBuilder());
+    std::size_t bytes = 0;
+    for (auto _ : state) {
+        const auto png = picture->encodePng();
+        bytes = png.size();
+        benchmark::DoNotOptimize(png.data());
+    }
+    state.counters["pngBytes"] = static_cast<double>(bytes);
+}
+
+BENCHMARK(BM_PngEncode512)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
 
 }  // namespace
 }  // namespace qm

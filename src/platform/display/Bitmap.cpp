@@ -47,7 +47,8 @@ Rectangle Bitmap::contentBounds() const
 
 void Bitmap::renderContent(RenderContext& context) const
 {
-    if (m_data) BitmapPainter::paint(*this, context.painter(), BitmapDataImage::image(*m_data), context.smoothing());
+    if (!m_data) return;
+    BitmapPainter::paint(*this, context.painter(), BitmapDataImage::image(*m_data), context.smoothing(), true);
 }
 
 }  // namespace qm

@@ -5,6 +5,13 @@
 #include <optional>
 #include <vector>
 
+// The blur and the glow are built twice on x86-64, for AVX2 and for any processor; the loader picks one.
+#if defined(__GNUC__) && defined(__x86_64__)
+#define QM_VECTOR_CLONES __attribute__((target_clones("avx2", "default")))
+#else
+#define QM_VECTOR_CLONES
+#endif
+
 namespace qm {
 
 namespace {
@@ -31,62 +38,87 @@ struct BoxKernel {
     std::uint32_t divisor() const { return static_cast<std::uint32_t>(2 * full + 1) * 256 + 2 * edge; }
 };
 
-// Divides by the kernel's total weight with a multiplication (a division per pixel dominated the blur).
+// Divides by the kernel's total weight with a multiplication (a division per pixel dominated the blur). A
+// total is at most 255 times the weight, so the result fits a byte.
 struct Divider {
-    std::uint64_t inverse;
+    std::uint32_t inverse;
     std::uint32_t half;
 
     explicit Divider(std::uint32_t divisor)
-        : inverse(((std::uint64_t{1} << 32) + divisor - 1) / divisor), half(divisor / 2)
+        : inverse(static_cast<std::uint32_t>(((std::uint64_t{1} << 32) + divisor - 1) / divisor)), half(divisor / 2)
     {
     }
     std::uint8_t operator()(std::uint32_t total) const
     {
-        return static_cast<std::uint8_t>(std::min<std::uint64_t>(((total + half) * inverse) >> 32, 255));
+        return static_cast<std::uint8_t>((std::uint64_t{total + half} * inverse) >> 32);
     }
 };
 
-void blurRows(std::vector<std::uint8_t>& alpha, int width, int height, const BoxKernel& kernel)
+// Each row's box sums come from its running totals, so that the division of every pixel is independent of
+// the others'.
+QM_VECTOR_CLONES void blurRows(std::vector<std::uint8_t>& alpha, int width, int height, const BoxKernel& kernel)
 {
     const Divider divide(kernel.divisor());
-    const int pad = kernel.full + 1;
-    std::vector<std::uint8_t> padded(static_cast<std::size_t>(width + 2 * pad), 0);
+    const int full = kernel.full;
+    const std::uint32_t edge = kernel.edge;
+    const int pad = full + 1;
+    const std::size_t paddedWidth = static_cast<std::size_t>(width + 2 * pad);
+    std::vector<std::uint8_t> padded(paddedWidth, 0);
+    // before[i]: the sum of padded[0] to padded[i - 1].
+    std::vector<std::uint32_t> before(paddedWidth + 1, 0);
     for (int y = 0; y < height; ++y) {
         std::uint8_t* row = &alpha[static_cast<std::size_t>(y) * width];
         std::copy(row, row + width, padded.begin() + pad);
+        std::uint32_t running = 0;
+        for (std::size_t i = 0; i < paddedWidth; ++i) {
+            running += padded[i];
+            before[i + 1] = running;
+        }
         const std::uint8_t* p = padded.data() + pad;
-        std::uint32_t sum = 0;
-        for (int k = -kernel.full; k <= kernel.full; ++k) sum += p[k];
+        const std::uint32_t* total = before.data() + pad;
         for (int x = 0; x < width; ++x) {
-            row[x] = divide(sum * 256 + (p[x - kernel.full - 1] + p[x + kernel.full + 1]) * kernel.edge);
-            sum += p[x + kernel.full + 1] - p[x - kernel.full];
+            const std::uint32_t box = total[x + full + 1] - total[x - full];
+            row[x] = divide(box * 256 + (std::uint32_t{p[x - full - 1]} + p[x + full + 1]) * edge);
         }
     }
 }
 
-// The vertical pass keeps one running sum per column, so it reads the rows in memory order.
-void blurColumns(std::vector<std::uint8_t>& alpha, int width, int height, const BoxKernel& kernel)
+// The vertical pass keeps one running sum per column, so it reads the rows in memory order; rows beyond the
+// picture read as clear.
+QM_VECTOR_CLONES void blurColumns(std::vector<std::uint8_t>& alpha, int width, int height, const BoxKernel& kernel)
 {
     const Divider divide(kernel.divisor());
     const std::vector<std::uint8_t> source = alpha;
-    const auto row = [&](int y) { return &source[static_cast<std::size_t>(y) * width]; };
+    const std::vector<std::uint8_t> clear(static_cast<std::size_t>(width), 0);
+    const auto row = [&](int y) {
+        return y >= 0 && y < height ? &source[static_cast<std::size_t>(y) * width] : clear.data();
+    };
     std::vector<std::uint32_t> sum(static_cast<std::size_t>(width), 0);
     for (int y = 0; y <= std::min(kernel.full, height - 1); ++y) {
         for (int x = 0; x < width; ++x) sum[x] += row(y)[x];
     }
+    const std::uint32_t edge = kernel.edge;
     for (int y = 0; y < height; ++y) {
-        const int above = y - kernel.full - 1;
-        const int below = y + kernel.full + 1;
-        const std::uint8_t* top = above >= 0 ? row(above) : nullptr;
-        const std::uint8_t* bottom = below < height ? row(below) : nullptr;
-        const std::uint8_t* leaving = y - kernel.full >= 0 ? row(y - kernel.full) : nullptr;
+        const std::uint8_t* top = row(y - kernel.full - 1);
+        const std::uint8_t* bottom = row(y + kernel.full + 1);
+        const std::uint8_t* leaving = row(y - kernel.full);
         std::uint8_t* out = &alpha[static_cast<std::size_t>(y) * width];
         for (int x = 0; x < width; ++x) {
-            const std::uint32_t edges = (top ? top[x] : 0u) + (bottom ? bottom[x] : 0u);
-            out[x] = divide(sum[x] * 256 + edges * kernel.edge);
-            sum[x] += (bottom ? bottom[x] : 0u) - (leaving ? leaving[x] : 0u);
+            out[x] = divide(sum[x] * 256 + (std::uint32_t{top[x]} + bottom[x]) * edge);
+            sum[x] += std::uint32_t{bottom[x]} - leaving[x];
         }
     }
+}
+
+// x * a / 255 for each byte of a premultiplied pixel, rounded to nearest: two channels at a time.
+std::uint32_t byteMul(std::uint32_t x, std::uint32_t a)
+{
+    constexpr std::uint32_t EVERY_OTHER = 0xFF00FF;
+    std::uint32_t low = (x & EVERY_OTHER) * a + 0x800080;
+    low = ((low + ((low >> 8) & EVERY_OTHER)) >> 8) & EVERY_OTHER;
+    std::uint32_t high = ((x >> 8) & EVERY_OTHER) * a + 0x800080;
+    high = (high + ((high >> 8) & EVERY_OTHER)) & ~EVERY_OTHER;
+    return high | low;
 }
 
 // A colour matrix in which every channel depends on itself alone (as the alpha firming of the character
@@ -161,7 +193,7 @@ void PixelEffects::applyColorMatrix(QImage& layer, const ColorMatrixFilter& matr
     recolour(layer, [&tables](std::uint32_t argb) { return tables->apply(argb); });
 }
 
-void PixelEffects::applyGlow(QImage& layer, const GlowFilter& glow)
+QM_VECTOR_CLONES void PixelEffects::applyGlow(QImage& layer, const GlowFilter& glow)
 {
     const int width = layer.width();
     const int height = layer.height();
@@ -178,18 +210,21 @@ void PixelEffects::applyGlow(QImage& layer, const GlowFilter& glow)
         const double a = std::min(255.0, v * glow.strength()) * glow.alpha();
         glowPixel[v] = qPremultiply(qRgba(qRed(rgb), qGreen(rgb), qBlue(rgb), static_cast<int>(std::lround(a))));
     }
+    // The glow goes under the picture: what shows of it is scaled by what the picture leaves uncovered.
     for (int y = 0; y < height; ++y) {
         auto* line = reinterpret_cast<QRgb*>(layer.scanLine(y));
-        for (int x = 0; x < width; ++x) {
-            const QRgb src = line[x];
-            const QRgb under = glowPixel[alpha[static_cast<std::size_t>(y) * width + x]];
-            const std::uint32_t srcAlpha = qAlpha(src);
-            if (srcAlpha == 255 || under == 0) continue;
-            const std::uint32_t keep = 255 - srcAlpha;
-            const auto mix = [keep](std::uint32_t s, std::uint32_t g) { return s + (g * keep + 127) / 255; };
-            line[x] = qRgba(static_cast<int>(mix(qRed(src), qRed(under))), static_cast<int>(mix(qGreen(src), qGreen(under))),
-                            static_cast<int>(mix(qBlue(src), qBlue(under))), static_cast<int>(mix(srcAlpha, qAlpha(under))));
-        }
+        const std::uint8_t* blurred = &alpha[static_cast<std::size_t>(y) * width];
+        for (int x = 0; x < width; ++x) line[x] += byteMul(glowPixel[blurred[x]], 255 - qAlpha(line[x]));
+    }
+}
+
+void PixelEffects::applyCoverage(QImage& layer, const QImage& coverage)
+{
+    const int width = layer.width();
+    for (int y = 0; y < layer.height(); ++y) {
+        auto* line = reinterpret_cast<QRgb*>(layer.scanLine(y));
+        const auto* cover = reinterpret_cast<const QRgb*>(coverage.constScanLine(y));
+        for (int x = 0; x < width; ++x) line[x] = byteMul(line[x], qAlpha(cover[x]));
     }
 }
 

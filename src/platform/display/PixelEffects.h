@@ -22,6 +22,9 @@ public:
     template <class F>
     static void recolour(QImage& layer, const F& recolour);
     static void applyColorTransform(QImage& layer, const ColorTransform& transform);
+    // Scales each pixel of `layer` by the alpha of the same pixel of `coverage` (an image of the same size),
+    // as a mask does.
+    static void applyCoverage(QImage& layer, const QImage& coverage);
 };
 
 template <class F>

@@ -1,9 +1,10 @@
 #include "platform/display/PngWriter.h"
 
-#include <zlib.h>
+#include <libdeflate.h>
 
 #include <array>
 #include <cstring>
+#include <memory>
 #include <string_view>
 
 namespace qm {
@@ -16,6 +17,8 @@ constexpr std::uint8_t COLOUR_RGBA = 6;
 // Each row is stored as its difference from the row above: the cheapest filter, and a good one for pictures
 // with large flat and transparent areas, which it turns into long runs of zeros.
 constexpr std::uint8_t FILTER_UP = 2;
+// The level of the deflate: smaller files than zlib's default level gives, at a fraction of its time.
+constexpr int DEFLATE_LEVEL = 6;
 
 void appendBigEndian(std::vector<std::uint8_t>& out, std::uint32_t value)
 {
@@ -27,98 +30,79 @@ void appendChunk(std::vector<std::uint8_t>& out, std::string_view type, const st
     appendBigEndian(out, static_cast<std::uint32_t>(size));
     const std::size_t start = out.size();
     out.insert(out.end(), type.begin(), type.end());
-    out.insert(out.end(), data, data + size);
-    const auto checked = static_cast<uInt>(out.size() - start);
-    appendBigEndian(out, static_cast<std::uint32_t>(crc32(0, &out[start], checked)));
+    if (size > 0) out.insert(out.end(), data, data + size);
+    appendBigEndian(out, libdeflate_crc32(0, &out[start], out.size() - start));
 }
 
-// Straight (un-premultiplied) bytes of one row: RGBA, or RGB when CHANNELS is 3.
+// Straight (un-premultiplied) bytes of one row: RGBA, or RGB when CHANNELS is 3. Clear and opaque pixels,
+// most of a picture, need no division.
 template <int CHANNELS>
 void straightRow(const QRgb* line, int width, std::uint8_t* out)
 {
     for (int x = 0; x < width; ++x, out += CHANNELS) {
-        const QRgb pixel = qUnpremultiply(line[x]);
+        const QRgb premultiplied = line[x];
+        const QRgb pixel = qAlpha(premultiplied) == 255 || premultiplied == 0 ? premultiplied
+                                                                               : qUnpremultiply(premultiplied);
         const std::uint8_t rgba[4] = {static_cast<std::uint8_t>(qRed(pixel)), static_cast<std::uint8_t>(qGreen(pixel)),
                                       static_cast<std::uint8_t>(qBlue(pixel)), static_cast<std::uint8_t>(qAlpha(pixel))};
         std::memcpy(out, rgba, CHANNELS);
     }
 }
 
-// Deflates the rows as they are made, so no copy of the whole picture is held.
-class RowDeflater {
-public:
-    RowDeflater()
-    {
-        // Run-length matching: much faster than searching for matches, and as good on filtered picture rows.
-        m_ready = deflateInit2(&m_stream, Z_DEFAULT_COMPRESSION, Z_DEFLATED, MAX_WBITS, 8, Z_RLE) == Z_OK;
-    }
-    RowDeflater(const RowDeflater&) = delete;
-    RowDeflater& operator=(const RowDeflater&) = delete;
-    ~RowDeflater()
-    {
-        if (m_ready) deflateEnd(&m_stream);
-    }
-
-    void add(const std::uint8_t* data, std::size_t size) { run(data, size, Z_NO_FLUSH); }
-    // The compressed stream; empty when zlib failed.
-    std::vector<std::uint8_t> finish()
-    {
-        run(nullptr, 0, Z_FINISH);
-        if (!m_ready || !m_finished) return {};
-        m_out.resize(m_stream.total_out);
-        return std::move(m_out);
-    }
-
-private:
-    static constexpr std::size_t OUT_STEP = 64 * 1024;
-
-    void run(const std::uint8_t* data, std::size_t size, int flush)
-    {
-        if (!m_ready) return;
-        m_stream.next_in = const_cast<Bytef*>(data);
-        m_stream.avail_in = static_cast<uInt>(size);
-        do {
-            if (m_out.size() - m_stream.total_out < OUT_STEP / 2) m_out.resize(m_out.size() + OUT_STEP);
-            m_stream.next_out = m_out.data() + m_stream.total_out;
-            m_stream.avail_out = static_cast<uInt>(m_out.size() - m_stream.total_out);
-            const int result = deflate(&m_stream, flush);
-            if (result == Z_STREAM_END) m_finished = true;
-            if (result == Z_STREAM_ERROR) m_ready = false;
-        } while (m_ready && (m_stream.avail_in > 0 || (flush == Z_FINISH && !m_finished)));
-    }
-
-    z_stream m_stream{};
-    bool m_ready = false;
-    bool m_finished = false;
-    std::vector<std::uint8_t> m_out;
-};
-
+// The rows as PNG stores them before compression, into `rows`: for each a filter byte, then the row's
+// difference from the one above.
 template <int CHANNELS>
-std::vector<std::uint8_t> compressedRows(const QImage& image)
+void filterRows(const QImage& image, std::vector<std::uint8_t>& rows)
 {
     const std::size_t rowBytes = static_cast<std::size_t>(image.width()) * CHANNELS;
     std::vector<std::uint8_t> above(rowBytes, 0);
     std::vector<std::uint8_t> current(rowBytes);
-    std::vector<std::uint8_t> filtered(rowBytes + 1);
-    filtered[0] = FILTER_UP;
-    RowDeflater deflater;
+    rows.resize((rowBytes + 1) * static_cast<std::size_t>(image.height()));
+    std::uint8_t* out = rows.data();
     for (int y = 0; y < image.height(); ++y) {
         straightRow<CHANNELS>(reinterpret_cast<const QRgb*>(image.constScanLine(y)), image.width(), current.data());
-        for (std::size_t i = 0; i < rowBytes; ++i) filtered[i + 1] = static_cast<std::uint8_t>(current[i] - above[i]);
-        deflater.add(filtered.data(), filtered.size());
+        *out++ = FILTER_UP;
+        for (std::size_t i = 0; i < rowBytes; ++i) out[i] = static_cast<std::uint8_t>(current[i] - above[i]);
+        out += rowBytes;
         above.swap(current);
     }
-    return deflater.finish();
 }
+
+struct CompressorDeleter {
+    void operator()(libdeflate_compressor* compressor) const { libdeflate_free_compressor(compressor); }
+};
+
+// Each thread keeps its compressor and its buffers: making a compressor, and the first touch of a large
+// buffer's memory, cost more than a small picture's encoding.
+struct Scratch {
+    std::unique_ptr<libdeflate_compressor, CompressorDeleter> compressor{libdeflate_alloc_compressor(DEFLATE_LEVEL)};
+    std::vector<std::uint8_t> rows;
+    std::vector<std::uint8_t> stream;
+
+    // The zlib stream of `rows`; false when the compressor cannot be had.
+    bool compress()
+    {
+        if (!compressor) return false;
+        stream.resize(libdeflate_zlib_compress_bound(compressor.get(), rows.size()));
+        stream.resize(
+            libdeflate_zlib_compress(compressor.get(), rows.data(), rows.size(), stream.data(), stream.size()));
+        return !stream.empty();
+    }
+};
 
 }  // namespace
 
 std::vector<std::uint8_t> PngWriter::encode(const QImage& premultiplied, bool transparent)
 {
     if (premultiplied.isNull() || premultiplied.format() != QImage::Format_ARGB32_Premultiplied) return {};
-    const std::vector<std::uint8_t> compressed =
-        transparent ? compressedRows<4>(premultiplied) : compressedRows<3>(premultiplied);
-    if (compressed.empty()) return {};
+    thread_local Scratch scratch;
+    if (transparent) {
+        filterRows<4>(premultiplied, scratch.rows);
+    } else {
+        filterRows<3>(premultiplied, scratch.rows);
+    }
+    if (!scratch.compress()) return {};
+    const std::vector<std::uint8_t>& stream = scratch.stream;
     std::vector<std::uint8_t> header;
     appendBigEndian(header, static_cast<std::uint32_t>(premultiplied.width()));
     appendBigEndian(header, static_cast<std::uint32_t>(premultiplied.height()));
@@ -126,7 +110,7 @@ std::vector<std::uint8_t> PngWriter::encode(const QImage& premultiplied, bool tr
     header.insert(header.end(), {8, transparent ? COLOUR_RGBA : COLOUR_RGB, 0, 0, 0});
     std::vector<std::uint8_t> png(SIGNATURE.begin(), SIGNATURE.end());
     appendChunk(png, "IHDR", header.data(), header.size());
-    appendChunk(png, "IDAT", compressed.data(), compressed.size());
+    appendChunk(png, "IDAT", stream.data(), stream.size());
     appendChunk(png, "IEND", nullptr, 0);
     return png;
 }

@@ -7,8 +7,8 @@
 
 namespace qm {
 
-// Encodes premultiplied ARGB32 pixels as PNG quickly: one fixed row filter and run-length deflate, so the
-// same pixels always give the same bytes.
+// Encodes premultiplied ARGB32 pixels as PNG quickly: one fixed row filter and a fast deflate, so the same
+// pixels always give the same bytes.
 class PngWriter {
 public:
     // RGBA when `transparent`, else RGB; empty when there is nothing to encode.

@@ -229,7 +229,7 @@ void RenderPass::renderContent(const DisplayObject& node, QPainter& painter, con
     if (color.isIdentity()) {
         node.renderContent(context);
     } else if (const auto* bitmap = dynamic_cast<const Bitmap*>(&node)) {
-        BitmapPainter::paint(*bitmap, painter, recolouredPixels(*bitmap, color), m_smoothing);
+        BitmapPainter::paint(*bitmap, painter, recolouredPixels(*bitmap, color), m_smoothing, keepsClear(color));
     } else if (const auto* shape = dynamic_cast<const Shape*>(&node)) {
         shape->graphics().render(context, color);
     } else {
@@ -345,9 +345,7 @@ void RenderPass::applyMask(QImage& layer, DisplayObject& mask, const QRect& area
         m_activeMasks.pop_back();
         if (m_useCache) markSubtreeRendered(mask);
     }
-    QPainter painter(&layer);
-    painter.setCompositionMode(QPainter::CompositionMode_DestinationIn);
-    painter.drawImage(0, 0, coverage);
+    PixelEffects::applyCoverage(layer, coverage);
 }
 
 std::optional<Matrix> RenderPass::maskDevice(const DisplayObject& mask) const

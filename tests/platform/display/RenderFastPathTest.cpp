@@ -1,11 +1,18 @@
 #include "DisplayFixtures.h"
 
 #include "platform/display/Bitmap.h"
+#include "platform/display/BitmapDataImage.h"
 #include "platform/display/ColorMatrixFilter.h"
 
-#include <gtest/gtest.h>
+#include <QPainter>
 
+#include <gtest/gtest.h>
+#include <zlib.h>
+
+#include <cmath>
 #include <string>
+#include <string_view>
+#include <vector>
 
 namespace qm {
 namespace {
@@ -164,6 +171,77 @@ TEST(FilteredPicturePlacement, ChangedPicturePixelsAreDrawn)
     EXPECT_EQ(drawn(root, 200, 160)->getPixel32(5, 5), 0xFF112233u);
 }
 
+// The premultiplied pixels of two images of one size: how many differ in a channel by more than `tolerance`.
+int differingPixels(const QImage& actual, const QImage& expected, int tolerance)
+{
+    int differing = 0;
+    for (int y = 0; y < actual.height(); ++y) {
+        for (int x = 0; x < actual.width(); ++x) {
+            if (!closeColour(actual.pixel(x, y), expected.pixel(x, y), tolerance)) ++differing;
+        }
+    }
+    return differing;
+}
+
+class BitmapPartPlacement : public ::testing::TestWithParam<PlacementCase> {};
+
+// Only the part round a bitmap's visible pixels is drawn; the result is that of Qt drawing the whole picture.
+TEST_P(BitmapPartPlacement, DrawsLikeQtDrawingTheWholePicture)
+{
+    const auto picture = blobOnClearCanvas();
+    Sprite root;
+    root.addChild(std::make_shared<Bitmap>(picture, Bitmap::PixelSnapping::NEVER, GetParam().smoothing));
+    const auto actual = drawn(root, 160, 140, GetParam().matrix);
+    QImage expected(160, 140, QImage::Format_ARGB32_Premultiplied);
+    expected.fill(0);
+    {
+        QPainter painter(&expected);
+        const Matrix& m = GetParam().matrix;
+        painter.setTransform(QTransform(m.a, m.b, m.c, m.d, m.tx, m.ty));
+        painter.setRenderHint(QPainter::SmoothPixmapTransform, GetParam().smoothing);
+        painter.drawImage(0, 0, BitmapDataImage::image(*picture));
+    }
+    EXPECT_EQ(differingPixels(BitmapDataImage::image(*actual), expected, GetParam().tolerance), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Placements, BitmapPartPlacement,
+    ::testing::Values(PlacementCase{"moved", Matrix::translation(-30, 12), false},
+                      PlacementCase{"partlyOutside", Matrix::translation(-85, -62), false},
+                      PlacementCase{"scaledDown", Matrix::scaling(0.6, 0.6), true, 1},
+                      PlacementCase{"scaledUpBetweenPixels",
+                                    Matrix::translation(-60.3, -50.6) * Matrix::scaling(1.7, 1.7), true, 1},
+                      PlacementCase{"turned", Matrix{0.87, 0.5, -0.5, 0.87, 40.5, -30.25}, true, 1},
+                      PlacementCase{"scaledWithoutSmoothing",
+                                    Matrix::translation(-20.5, 3) * Matrix::scaling(1.3, 0.8), false}),
+    [](const auto& param) { return param.param.name; });
+
+// Every alpha of the picture meets many alphas of the mask; the result is Qt's keeping the picture where the
+// mask covers it.
+TEST(MaskedLayer, KeepsThePictureAsQtDoesWhereTheMaskCovers)
+{
+    const auto picture = everyAlpha();
+    auto coverage = std::make_shared<BitmapData>(256, 5, true, 0);
+    for (int y = 0; y < 5; ++y) {
+        for (int x = 0; x < 256; ++x) {
+            coverage->setPixel32(x, y, static_cast<std::uint32_t>((x * 37 + y * 101) % 256) << 24 | 0x336699);
+        }
+    }
+    Sprite root;
+    auto layer = std::make_shared<Bitmap>(picture);
+    auto mask = std::make_shared<Bitmap>(coverage);
+    root.addChild(layer);
+    root.addChild(mask);
+    layer->setMask(mask);
+    QImage expected = BitmapDataImage::image(*picture).copy();
+    {
+        QPainter painter(&expected);
+        painter.setCompositionMode(QPainter::CompositionMode_DestinationIn);
+        painter.drawImage(0, 0, BitmapDataImage::image(*coverage));
+    }
+    EXPECT_EQ(differingPixels(BitmapDataImage::image(*drawn(root, 256, 5)), expected, 1), 0);
+}
+
 TEST(BitmapDataVisibleBounds, HoldsEveryPixelThatIsNotClear)
 {
     BitmapData data(20, 10, true, 0);
@@ -196,6 +274,65 @@ TEST(BitmapDataPng, DecodesToTheSamePixels)
         ASSERT_EQ(back->height(), picture->height());
         EXPECT_EQ(back->transparent(), picture->transparent());
         expectSamePixels(*back, *picture);
+    }
+}
+
+// A picture as the character pictures are: a soft-edged figure of flat colours, shading and noise in the
+// middle of a large clear canvas.
+BitmapDataPtr figureOnClearCanvas()
+{
+    BitmapData noise(512, 512, false);
+    noise.perlinNoise(40, 30, 2, 5, false, true, false);
+    auto picture = std::make_shared<BitmapData>(512, 512, true, 0);
+    for (int y = 40; y < 480; ++y) {
+        for (int x = 150; x < 360; ++x) {
+            const double edge = 1 - std::hypot((x - 255) / 105.0, (y - 260) / 220.0);
+            if (edge <= 0) continue;
+            const auto alpha = static_cast<std::uint32_t>(std::min(255.0, edge * 2000));
+            const std::uint32_t colour = y < 200 ? 0xD08040 : (x / 24 % 2 ? 0x3070C0 : noise.getPixel(x, y));
+            picture->setPixel32(x, y, alpha << 24 | colour);
+        }
+    }
+    return picture;
+}
+
+// The zlib stream of a PNG file: its IDAT chunks one after another.
+std::vector<std::uint8_t> imageData(const std::vector<std::uint8_t>& png)
+{
+    std::vector<std::uint8_t> stream;
+    for (std::size_t at = 8; at + 12 <= png.size();) {
+        const std::size_t length = std::size_t{png[at]} << 24 | std::size_t{png[at + 1]} << 16 |
+                                   std::size_t{png[at + 2]} << 8 | png[at + 3];
+        const std::string_view type(reinterpret_cast<const char*>(&png[at + 4]), 4);
+        if (type == "IDAT") stream.insert(stream.end(), &png[at + 8], &png[at + 8] + length);
+        at += length + 12;
+    }
+    return stream;
+}
+
+TEST(BitmapDataPng, FigureDecodesToTheSamePixels)
+{
+    const auto picture = figureOnClearCanvas();
+    const auto back = BitmapData::fromEncoded(picture->encodePng());
+    ASSERT_NE(back, nullptr);
+    ASSERT_EQ(back->width(), 512);
+    ASSERT_EQ(back->height(), 512);
+    expectSamePixels(*back, *picture);
+}
+
+// The file's pixel data is compressed at least as well as zlib's default level compresses the same rows.
+TEST(BitmapDataPng, NoBiggerThanTheDefaultLevelOfZlib)
+{
+    for (const auto& picture : {figureOnClearCanvas(), everyAlpha()}) {
+        const std::vector<std::uint8_t> stream = imageData(picture->encodePng());
+        std::vector<Bytef> rows(static_cast<std::size_t>(picture->height()) * (picture->width() * 4 + 1));
+        uLongf rowsSize = rows.size();
+        ASSERT_EQ(uncompress(rows.data(), &rowsSize, stream.data(), stream.size()), Z_OK);
+        ASSERT_EQ(rowsSize, rows.size());
+        std::vector<Bytef> byZlib(compressBound(rowsSize));
+        uLongf zlibSize = byZlib.size();
+        ASSERT_EQ(compress2(byZlib.data(), &zlibSize, rows.data(), rowsSize, Z_DEFAULT_COMPRESSION), Z_OK);
+        EXPECT_LE(stream.size(), zlibSize);
     }
 }
 
