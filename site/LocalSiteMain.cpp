@@ -5,6 +5,7 @@
 #include "site/SiteForumRoutes.h"
 #include "site/SiteGalleryRoutes.h"
 #include "site/SiteUnlockRoutes.h"
+#include "site/SiteMailRoutes.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
@@ -25,10 +26,13 @@ int main(int argc, char** argv)
                                         QCoreApplication::applicationDirPath() + "/data");
     const QCommandLineOption galleriesOption("galleries", "Folder where the site keeps the saved galleries.",
                                              "folder", QCoreApplication::applicationDirPath() + "/site-galleries");
+    const QCommandLineOption outboxOption("outbox", "Folder where the e-mail service writes each mail it accepts.",
+                                          "folder", QCoreApplication::applicationDirPath() + "/site-outbox");
     const QCommandLineOption demoUserOption("demo-user", "User name of the demo account.", "name", "demo");
     parser.addOption(portOption);
     parser.addOption(dataOption);
     parser.addOption(galleriesOption);
+    parser.addOption(outboxOption);
     parser.addOption(demoUserOption);
     parser.process(app);
 
@@ -50,6 +54,10 @@ int main(int argc, char** argv)
     qm::SiteGalleryRoutes::install(site, accounts, parser.value(galleriesOption).toStdString());
     qm::SiteForumRoutes::install(site, accounts, parser.value(galleriesOption).toStdString() + "/forum");
     qm::SiteUnlockRoutes::install(site, accounts);
+    // The e-mail check word is the one the program's shipped configuration shares with the service.
+    const std::string configFile = parser.value(dataOption).toStdString() + "/xml/app_config.xml";
+    qm::SiteMailRoutes::install(site, qm::SiteMailRoutes::checkWordIn(configFile),
+                                parser.value(outboxOption).toStdString());
     const qm::SiteAnalyticsRoutes analytics(site);
     if (!site.start(static_cast<std::uint16_t>(port))) {
         std::fprintf(stderr, "quillmoor-site: cannot listen on 127.0.0.1:%u\n", port);

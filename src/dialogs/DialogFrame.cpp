@@ -77,12 +77,17 @@ void DialogFrame::makeButtons()
     }
 }
 
-std::shared_ptr<DialogInput> DialogFrame::addInput(const std::string& name, double baseSize)
+std::shared_ptr<DialogInput> DialogFrame::addInput(const std::string& name, double baseSize, double titleSize)
 {
-    auto input = std::make_shared<DialogInput>(m_config.section(name), baseSize, onFlagShip());
+    auto input = std::make_shared<DialogInput>(m_config.section(name), baseSize, onFlagShip(), titleSize);
     addChild(input);
     m_inputs.push_back(input);
     return input;
+}
+
+double DialogFrame::inputFontSize(const std::string& name) const
+{
+    return m_config.layout(name).number("fontSize");
 }
 
 BasicBtnPtr DialogFrame::button(const std::string& name) const
@@ -128,6 +133,7 @@ void DialogFrame::draw()
     const double stageWidth = onStage->stageWidth();
     const double stageHeight = onStage->stageHeight();
     const double m = margin();
+    const double pad = verticalPadding();
     if (m_cover) {
         m_cover->setWidth(stageWidth);
         m_cover->setHeight(stageHeight);
@@ -136,16 +142,16 @@ void DialogFrame::draw()
     m_messageText->setWidth(std::max(0.0, width - 2 * m));
     styleButtons();
     const double messageHeight = m_messageText->height();
-    const double height = std::round(m + messageHeight + m + rowsHeight() + buttonRowHeight() + m);
+    const double height = std::round(pad + messageHeight + pad + rowsHeight() + buttonRowHeight() + pad);
     const Rectangle panel{std::round((stageWidth - width) / 2), std::round((stageHeight - height) / 2), width, height};
     if (m_panel) {
         m_panel->setPosition(panel.x, panel.y);
         m_panel->setWidth(panel.width);
         m_panel->setHeight(panel.height);
     }
-    layOutRows(panel, panel.y + m + messageHeight + m);
-    placeButtons(panel.y + panel.height - m, stageWidth);
-    drawMessageBitmap(panel.x + m, panel.y + m);
+    layOutRows(panel, panel.y + pad + messageHeight + pad);
+    placeButtons(panel.y + panel.height - pad, stageWidth);
+    drawMessageBitmap(panel.x + m, panel.y + pad);
 }
 
 void DialogFrame::styleButtons()

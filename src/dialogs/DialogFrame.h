@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/startup/ConfigReader.h"
+#include "dialogs/DialogInput.h"
 #include "dialogs/DialogLook.h"
 #include "platform/display/Bitmap.h"
 #include "platform/display/Sprite.h"
@@ -14,7 +15,6 @@
 
 namespace qm {
 
-class DialogInput;
 class Event;
 class KeyboardEvent;
 class MouseEvent;
@@ -67,7 +67,10 @@ protected:
     const ConfigReader& config() const { return m_config; }
     bool onFlagShip() const;
     // Makes an input from its configuration element; call from buildRows().
-    std::shared_ptr<DialogInput> addInput(const std::string& name, double baseSize);
+    std::shared_ptr<DialogInput> addInput(const std::string& name, double baseSize,
+                                          double titleSize = DialogInput::TITLE_SIZE);
+    // The section's `<name>/pos/<env>` attribute `fontSize`: the size of an input that its dialog configures.
+    double inputFontSize(const std::string& name) const;
     // Sends an event on the stage, when the dialog is on one.
     void sendOnStage(Event& event);
 
@@ -77,6 +80,9 @@ protected:
     virtual void buildRows() {}
     virtual void onBuilt() {}
     virtual double rowsHeight() const { return 0; }
+    // Above the message, between the message and the rows, and below the buttons; the margin unless the
+    // dialog spaces its panel otherwise.
+    virtual double verticalPadding() const { return margin(); }
     virtual void layOutRows(const Rectangle& panel, double top) { (void)panel, (void)top; }
     virtual void onButton(const std::string& name) { (void)name; }
     // What the dialog's reset adds; the frame has already put its intro, inputs and buttons back.

@@ -21,13 +21,30 @@ PropertyRecord faceOptions()
     return options;
 }
 
+// C0 and C1 control codes and DEL; the text is UTF-8, where the C1 codes are C2 80 to C2 9F.
+std::string withoutControls(const std::string& text)
+{
+    std::string out;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const auto byte = static_cast<unsigned char>(text[i]);
+        if (byte < 0x20 || byte == 0x7F) continue;
+        if (byte == 0xC2 && i + 1 < text.size() && static_cast<unsigned char>(text[i + 1]) <= 0x9F &&
+            static_cast<unsigned char>(text[i + 1]) >= 0x80) {
+            ++i;
+            continue;
+        }
+        out += text[i];
+    }
+    return out;
+}
+
 }  // namespace
 
-DialogInput::DialogInput(const ConfigReader& element, double baseSize, bool flagShip)
+DialogInput::DialogInput(const ConfigReader& element, double baseSize, bool flagShip, double titleSize)
     : m_placeholder(element.text("inputTitle")), m_flagShip(flagShip),
       m_background(ArtLibrary::instance().create(flagShip ? FLAG_SHIP_ART : MOBILE_ART))
 {
-    makeTitle(element.text("fieldTitle"));
+    makeTitle(element.text("fieldTitle"), titleSize);
     if (m_background) {
         const double configured = element.layout("").number("height");
         if (!flagShip && configured > 0) m_background->setHeight(configured);
@@ -39,10 +56,10 @@ DialogInput::DialogInput(const ConfigReader& element, double baseSize, bool flag
 
 DialogInput::~DialogInput() = default;
 
-void DialogInput::makeTitle(const std::string& title)
+void DialogInput::makeTitle(const std::string& title, double size)
 {
     PropertyRecord options = faceOptions();
-    options.setProperty("size", TITLE_SIZE);
+    options.setProperty("size", size);
     options.setProperty("color", static_cast<int>(TextLook::WHITE));
     options.setProperty("leading", -2);
     options.setProperty("autoSize", "left");
@@ -69,7 +86,13 @@ void DialogInput::makeField(double size)
 
 std::string DialogInput::text() const
 {
-    return m_field->text();
+    return withoutControls(m_field->text());
+}
+
+void DialogInput::setPassword(bool value)
+{
+    m_password = value;
+    m_field->setDisplayAsPassword(value && m_field->text() != m_placeholder);
 }
 
 bool DialogInput::validate()
@@ -83,6 +106,7 @@ void DialogInput::reset()
 {
     m_field->setText("");
     m_field->setScrollH(0);
+    m_field->setDisplayAsPassword(false);
     m_field->setText(m_placeholder);
     m_field->setTextColor(PLACEHOLDER_COLOR);
 }
@@ -93,6 +117,7 @@ void DialogInput::onFocusIn(Event&)
     if (m_field->text() != m_placeholder) return;
     m_field->setText("");
     m_field->setTextColor(TEXT_COLOR);
+    m_field->setDisplayAsPassword(m_password);
 }
 
 void DialogInput::onFocusOut(Event&)
@@ -107,17 +132,32 @@ void DialogInput::setInputWidth(double width)
     sizeField();
 }
 
+void DialogInput::setInputHeight(double height)
+{
+    if (m_flagShip || !m_background || height <= 0) return;
+    m_background->setHeight(height);
+    sizeField();
+}
+
 void DialogInput::layOut(double inputLeft)
 {
+    layOut(inputLeft, Placement{});
+}
+
+void DialogInput::layOut(double inputLeft, const Placement& placement)
+{
+    m_placement = placement;
     if (m_background) m_background->setPosition(inputLeft, 0);
-    m_field->setX(inputLeft + TEXT_INSET);
-    m_titleBitmap->setPosition(0, std::round((inputHeight() - m_titleBitmap->height()) / 2));
+    m_field->setPosition(inputLeft + placement.fieldLeft, placement.fieldTop);
+    sizeField();
+    const double titleTop = placement.titleTop.value_or(std::round((inputHeight() - m_titleBitmap->height()) / 2));
+    m_titleBitmap->setPosition(placement.titleLeft, titleTop);
 }
 
 void DialogInput::sizeField()
 {
-    m_field->setWidth(std::max(0.0, inputWidth() - 2 * TEXT_INSET));
-    m_field->setHeight(inputHeight());
+    m_field->setWidth(std::max(0.0, inputWidth() - m_placement.fieldNarrower));
+    m_field->setHeight(std::max(0.0, inputHeight() - m_placement.fieldTop));
 }
 
 double DialogInput::inputWidth() const

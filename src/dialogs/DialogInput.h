@@ -7,6 +7,7 @@
 #include "platform/text/TextField.h"
 
 #include <cstdint>
+#include <optional>
 #include <string>
 
 namespace qm {
@@ -29,14 +30,29 @@ public:
     // Between the background's left edge and the text.
     static constexpr double TEXT_INSET = 6;
 
+    // Where the title and the editable field lie on the background, for dialogs that place them themselves.
+    struct Placement {
+        double titleLeft = 0;
+        // Below the background's top; none centres the title on the background.
+        std::optional<double> titleTop;
+        double fieldLeft = TEXT_INSET;
+        double fieldTop = 0;
+        // How much narrower than the background the field is.
+        double fieldNarrower = 2 * TEXT_INSET;
+    };
+
     // `element` is the input's configuration element (`fieldTitle`, `inputTitle`, `pos/<env>`); `baseSize` the
-    // field's text size on "flagShip".
-    DialogInput(const ConfigReader& element, double baseSize, bool flagShip);
+    // field's text size on "flagShip", `titleSize` the title's.
+    DialogInput(const ConfigReader& element, double baseSize, bool flagShip, double titleSize = TITLE_SIZE);
     ~DialogInput() override;
 
     const std::string& placeholder() const { return m_placeholder; }
-    // What the user typed; the placeholder when nothing is.
+    // What the user typed, without control characters (a line break or a control code in a one-line value
+    // would break the forms and files it goes into); the placeholder when nothing is.
     std::string text() const;
+    // A password field shows bullets while it holds the user's text (which cannot be copied out) and its
+    // placeholder in plain text.
+    void setPassword(bool value);
     // True when the field holds something besides its placeholder; otherwise its text turns red.
     bool validate();
     // Empty, with the placeholder in grey.
@@ -45,8 +61,11 @@ public:
     // Off "flagShip" the background takes the width the dialog gives it (the configured height it has
     // already); on "flagShip" it keeps the art's size.
     void setInputWidth(double width);
+    // Off "flagShip", a height other than the input's own configured one.
+    void setInputHeight(double height);
     // Title at x 0, centred on the input; the input's left edge at `inputLeft`.
     void layOut(double inputLeft);
+    void layOut(double inputLeft, const Placement& placement);
     double inputWidth() const;
     double inputHeight() const;
     double titleWidth() const;
@@ -56,7 +75,7 @@ public:
     const BitmapPtr& titleBitmap() const { return m_titleBitmap; }
 
 private:
-    void makeTitle(const std::string& title);
+    void makeTitle(const std::string& title, double size);
     void makeField(double size);
     void sizeField();
     void onFocusIn(Event& event);
@@ -64,6 +83,8 @@ private:
 
     std::string m_placeholder;
     bool m_flagShip;
+    bool m_password = false;
+    Placement m_placement;
     TextFieldPtr m_titleText;
     BitmapPtr m_titleBitmap;
     ArtSymbolPtr m_background;

@@ -1,0 +1,147 @@
+#include "site/SiteMailRoutes.h"
+
+#include "platform/media/Md5.h"
+#include "site/LocalSite.h"
+#include "site/SiteMimeMessage.h"
+#include "site/SiteMultipartForm.h"
+
+#include <pugixml.hpp>
+
+#include <array>
+#include <cstdio>
+#include <ctime>
+#include <filesystem>
+#include <fstream>
+#include <random>
+#include <regex>
+
+namespace qm {
+
+namespace {
+
+constexpr std::array<std::uint8_t, 8> PNG_SIGNATURE = {0x89, 'P', 'N', 'G', 0x0D, 0x0A, 0x1A, 0x0A};
+
+LocalSiteReply result(bool success, const std::string& why = {}, int status = 200)
+{
+    pugi::xml_document document;
+    pugi::xml_node node = document.append_child("result");
+    node.append_attribute("success").set_value(success ? "true" : "false");
+    if (!why.empty()) node.append_child("error").text().set(why.c_str());
+    std::ostringstream text;
+    document.save(text, "", pugi::format_raw | pugi::format_no_declaration);
+    LocalSiteReply reply = LocalSiteReply::text(text.str(), status);
+    reply.contentType = "text/xml; charset=utf-8";
+    return reply;
+}
+
+// A plain address, so it can stand in the message's To header: no blanks, brackets or line breaks.
+bool isAddress(const std::string& text)
+{
+    static const std::regex ADDRESS(R"([A-Za-z0-9.!#$%&'*+/=?^_`{|}~-]+@[A-Za-z0-9-]+(\.[A-Za-z0-9-]+)*)");
+    return text.size() <= SiteMailRoutes::MAX_ADDRESS_LENGTH && std::regex_match(text, ADDRESS);
+}
+
+bool isPng(const std::vector<std::uint8_t>& bytes)
+{
+    return bytes.size() > PNG_SIGNATURE.size() && std::equal(PNG_SIGNATURE.begin(), PNG_SIGNATURE.end(), bytes.begin());
+}
+
+std::string randomHex(int digits)
+{
+    static constexpr char HEX[] = "0123456789abcdef";
+    std::random_device source;
+    std::uniform_int_distribution<int> digit(0, 15);
+    std::string out;
+    for (int i = 0; i < digits; ++i) out += HEX[digit(source)];
+    return out;
+}
+
+std::string utcTime(const char* format)
+{
+    const std::time_t now = std::time(nullptr);
+    std::tm parts{};
+    gmtime_r(&now, &parts);
+    char text[64];
+    std::strftime(text, sizeof text, format, &parts);
+    return text;
+}
+
+}  // namespace
+
+SiteMailRoutes::SiteMailRoutes(std::string checkWord, std::string outboxFolder)
+    : m_checkWord(std::move(checkWord)), m_folder(std::move(outboxFolder))
+{
+}
+
+std::shared_ptr<SiteMailRoutes> SiteMailRoutes::install(LocalSite& site, std::string checkWord,
+                                                        std::string outboxFolder)
+{
+    auto routes = std::make_shared<SiteMailRoutes>(std::move(checkWord), std::move(outboxFolder));
+    site.addRoute(PATH, routes);
+    return routes;
+}
+
+std::string SiteMailRoutes::checkWordIn(const std::string& configFile)
+{
+    pugi::xml_document config;
+    if (!config.load_file(configFile.c_str())) return {};
+    return config.document_element().child("emailScrim").child("checkWord").text().get();
+}
+
+LocalSiteReply SiteMailRoutes::handle(const LocalSiteRequest& request)
+{
+    if (request.method != "POST") return LocalSiteReply::text("method not allowed", 405);
+    if (m_checkWord.empty()) return result(false, "the service has no check word", 503);
+    const std::string to = request.queryValue("to");
+    const std::string from = request.queryValue("from");
+    if (request.queryValue("check") != Md5::hex(to + m_checkWord + from)) return result(false, "wrong check", 403);
+    if (!isAddress(to)) return result(false, "the recipient is not an address", 400);
+    return accept(request);
+}
+
+LocalSiteReply SiteMailRoutes::accept(const LocalSiteRequest& request)
+{
+    const std::optional<std::string> boundary = SiteMultipartForm::boundaryOf(request.header("content-type"));
+    const std::optional<SiteMultipartForm> form =
+        boundary ? SiteMultipartForm::parse(request.body, *boundary) : std::nullopt;
+    const SiteMultipartForm::Part* message = form ? form->find("name", "message") : nullptr;
+    const SiteMultipartForm::Part* picture = form ? form->find("filename", "avatar.png") : nullptr;
+    if (!message || !picture || !isPng(picture->content)) return result(false, "not a message with a picture", 400);
+    SiteMimeMessage mail;
+    mail.to = request.queryValue("to");
+    mail.sender = request.queryValue("from");
+    mail.html = message->text();
+    mail.png = picture->content;
+    mail.date = utcTime("%a, %d %b %Y %H:%M:%S +0000");
+    mail.messageId = randomHex(24) + "@quillmoor.invalid";
+    mail.boundary = "quillmoor-" + randomHex(24);
+    const std::string path = writeMessage(mail.text());
+    if (path.empty()) return result(false, "the outbox cannot be written", 500);
+    m_written.push_back(path);
+    return result(true);
+}
+
+// A new file each time, written beside its final name and renamed, so a reader never sees half a message.
+std::string SiteMailRoutes::writeMessage(const std::string& text)
+{
+    std::error_code error;
+    std::filesystem::create_directories(m_folder, error);
+    const std::string stem = m_folder + "/" + utcTime("%Y%m%d-%H%M%S") + "-";
+    std::string path;
+    for (int serial = m_written.size(); path.empty() || std::filesystem::exists(path); ++serial) {
+        char number[16];
+        std::snprintf(number, sizeof number, "%03d", serial % 1000);
+        path = stem + number + ".eml";
+    }
+    const std::string temporary = path + ".tmp";
+    {
+        std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
+        out << text;
+        out.flush();
+        if (!out) return {};
+    }
+    std::filesystem::rename(temporary, path, error);
+    return error ? std::string() : path;
+}
+
+}  // namespace qm

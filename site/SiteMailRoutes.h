@@ -1,0 +1,47 @@
+#pragma once
+
+#include "site/LocalSiteRoute.h"
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace qm {
+
+class LocalSite;
+
+// The site's e-mail service: a POST to PATH with `to`, `from` and `check` in the query and a multipart form
+// holding the `message` text and the picture file. It accepts a mail only when the check is the MD5 of
+// recipient, check word and sender, the recipient is an address and the file is a PNG, and then writes it as
+// a MIME message into the outbox folder instead of sending it. The query is read by RFC 3986 rules: "+" is
+// itself, never a space. Replies: `<result success="true"/>`, or success "false" with the reason.
+class SiteMailRoutes : public LocalSiteRoute {
+public:
+    static inline const std::string PATH = "/email";
+    static constexpr std::size_t MAX_ADDRESS_LENGTH = 254;
+
+    // An empty check word refuses every mail.
+    SiteMailRoutes(std::string checkWord, std::string outboxFolder);
+
+    // Makes the service and adds it to the site at PATH.
+    static std::shared_ptr<SiteMailRoutes> install(LocalSite& site, std::string checkWord, std::string outboxFolder);
+    // The word the program's configuration shares with the service (`emailScrim/checkWord`); empty when the
+    // file or the word is missing.
+    static std::string checkWordIn(const std::string& configFile);
+
+    LocalSiteReply handle(const LocalSiteRequest& request) override;
+
+    // The message files written so far, in order.
+    const std::vector<std::string>& outbox() const { return m_written; }
+
+private:
+    LocalSiteReply accept(const LocalSiteRequest& request);
+    std::string writeMessage(const std::string& text);
+
+    std::string m_checkWord;
+    std::string m_folder;
+    std::vector<std::string> m_written;
+};
+
+}  // namespace qm
