@@ -2,6 +2,7 @@
 
 #include "core/device/FontBank.h"
 #include "core/model/Model.h"
+#include "core/util/PixelRound.h"
 #include "core/util/TextFieldUtils.h"
 #include "dialogs/DialogInput.h"
 #include "platform/display/BitmapData.h"
@@ -134,7 +135,8 @@ void DialogFrame::draw()
         m_cover->setHeight(stageHeight);
     }
     const double width = panelWidth(stageWidth);
-    m_messageText->setWidth(std::max(0.0, width - 2 * m));
+    const double textWidth = std::max(0.0, messageWidth(width));
+    m_messageText->setWidth(textWidth);
     styleButtons();
     const double messageHeight = m_messageText->height();
     const double height = std::round(m + messageHeight + m + rowsHeight() + buttonRowHeight() + m);
@@ -146,7 +148,7 @@ void DialogFrame::draw()
     }
     layOutRows(panel, panel.y + m + messageHeight + m);
     placeButtons(panel.y + panel.height - m, stageWidth);
-    drawMessageBitmap(panel.x + m, panel.y + m);
+    drawMessageBitmap(roundHalfUp(panel.x + (panel.width - textWidth) / 2), panel.y + m);
 }
 
 void DialogFrame::styleButtons()
