@@ -56,7 +56,7 @@ TEST_P(ColorScreenInEachEnvironment, ADragToAPaletteSpotColoursTheWholeTintGroup
 
     dragOnPalette({SPOT_X + 60, SPOT_Y}, {SPOT_X, SPOT_Y});
     const std::uint32_t spot = m_screen->paletteCopy()->getPixel32(SPOT_X, SPOT_Y) & 0xFFFFFF;
-    ASSERT_TRUE(near(spot, 0xFF0000) || (spot >> 16) > 0xC0) << std::hex << spot << " is the red end of the band";
+    ASSERT_TRUE(near(spot, 0xFF0000) || (spot >> 16) > 0xC0) << std::hex << spot << " is a warm hue of the band";
 
     EXPECT_EQ(hairFill->color(), static_cast<int>(spot));
     EXPECT_EQ(hairBack->color(), static_cast<int>(spot)) << "the other layer of the tint group";
