@@ -196,6 +196,10 @@ void Character::picturesArrived()
 void Character::refreshBitmap(bool silent, const CharacterItemPtr& extraItem)
 {
     if (!m_builder) return;
+    if (m_builder->hold().isHeld()) {
+        m_builder->hold().defer(*this, [this, silent, extraItem] { refreshBitmap(silent, extraItem); });
+        return;
+    }
     m_builder->clear();
     // Held for the whole build, as a wear holds its state: the carousels told of it may replace the state.
     const Document shown = m_characterData;

@@ -85,6 +85,7 @@ public:
 
     void listenForAssetLoads();
     bool isWaitingForPictures() const { return m_pictureWait.isWaiting(); }
+    // While the compositor is held (the colour screen is open) the redraw waits for its release.
     void refreshBitmap(bool silent = true, const CharacterItemPtr& extraItem = nullptr);
     // Builds the current state and places the item in it directly; nothing is drawn.
     void setCharacterItemDirect(const CharacterItemPtr& item);

@@ -3,6 +3,7 @@
 #include "character/CharacterAsset.h"
 #include "character/CharacterItem.h"
 #include "character/CharacterXml.h"
+#include "character/CompositorHold.h"
 #include "character/RandomCharacter.h"
 #include "platform/display/Bitmap.h"
 #include "platform/display/Sprite.h"
@@ -82,6 +83,10 @@ public:
     CharacterAssetPtr colorTarget() const { return m_colorTarget.lock(); }
     void setColorTarget(const CharacterAssetPtr& layer) { m_colorTarget = layer; }
 
+    // Held by the colour screen while it is open; avatars wait with their redraws until it lets go.
+    CompositorHold& hold() { return m_hold; }
+    const CompositorHold& hold() const { return m_hold; }
+
 private:
     using Marks = std::vector<CharacterAssetPtr>;
 
@@ -128,6 +133,7 @@ private:
     std::weak_ptr<CharacterAsset> m_colorTarget;
     RandomCharacter m_random;
     std::unique_ptr<CharacterLayerPicker> m_layerPicker;
+    CompositorHold m_hold;
 };
 
 using CharacterBuilderPtr = std::shared_ptr<CharacterBuilder>;

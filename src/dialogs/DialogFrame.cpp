@@ -2,6 +2,7 @@
 
 #include "core/device/FontBank.h"
 #include "core/model/Model.h"
+#include "core/util/PixelRound.h"
 #include "core/util/TextFieldUtils.h"
 #include "dialogs/DialogInput.h"
 #include "platform/display/ColorTransform.h"
@@ -132,14 +133,14 @@ void DialogFrame::draw()
     if (!m_built || !onStage) return;
     const double stageWidth = onStage->stageWidth();
     const double stageHeight = onStage->stageHeight();
-    const double m = margin();
     const double pad = verticalPadding();
     if (m_cover) {
         m_cover->setWidth(stageWidth);
         m_cover->setHeight(stageHeight);
     }
     const double width = panelWidth(stageWidth);
-    m_messageText->setWidth(std::max(0.0, width - 2 * m));
+    const double textWidth = std::max(0.0, messageWidth(width));
+    m_messageText->setWidth(textWidth);
     styleButtons();
     const double messageHeight = m_messageText->height();
     const double height = std::round(pad + messageHeight + pad + rowsHeight() + buttonRowHeight() + pad);
@@ -151,7 +152,7 @@ void DialogFrame::draw()
     }
     layOutRows(panel, panel.y + pad + messageHeight + pad);
     placeButtons(panel.y + panel.height - pad, stageWidth);
-    drawMessageBitmap(panel.x + m, panel.y + pad);
+    drawMessageBitmap(roundHalfUp(panel.x + (panel.width - textWidth) / 2), panel.y + pad);
 }
 
 void DialogFrame::styleButtons()

@@ -85,6 +85,9 @@ protected:
     virtual double verticalPadding() const { return margin(); }
     virtual void layOutRows(const Rectangle& panel, double top) { (void)panel, (void)top; }
     virtual void onButton(const std::string& name) { (void)name; }
+    // The panel's width, and the message's inside it (the message is centred in the panel).
+    virtual double panelWidth(double stageWidth) const;
+    virtual double messageWidth(double panelWidth) const { return panelWidth - 2 * margin(); }
     // What the dialog's reset adds; the frame has already put its intro, inputs and buttons back.
     virtual void onReset() {}
 
@@ -93,7 +96,6 @@ private:
     void build();
     void makeMessage();
     void makeButtons();
-    double panelWidth(double stageWidth) const;
     void styleButtons();
     double buttonRowHeight() const;
     void placeButtons(double rowBottom, double stageWidth);
