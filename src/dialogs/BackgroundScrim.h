@@ -8,6 +8,7 @@
 #include "platform/display/Bitmap.h"
 #include "platform/display/Shape.h"
 #include "platform/display/Sprite.h"
+#include "platform/media/ArtSymbol.h"
 #include "widgets/BasicBtn.h"
 
 #include <pugixml.hpp>
@@ -26,7 +27,7 @@ class SaveShareEvent;
 // The share-picture and wallpaper compositor: the user drags and zooms a copy of the avatar over a background
 // chosen in a carousel, then takes the square e-mail or Facebook picture from it, or builds a full-size
 // wallpaper from where the copy stands.
-class BackgroundScrim : public Sprite {
+class BackgroundScrim : public ArtSymbol {
 public:
     static inline const std::string SECTION = "backgroundScrim";
     static inline const std::string FACEBOOK = "facebook";

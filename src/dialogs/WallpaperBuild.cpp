@@ -3,6 +3,8 @@
 #include "character/CharacterXml.h"
 #include "dialogs/WallpaperComposite.h"
 
+#include <utility>
+
 namespace qm {
 
 namespace {
