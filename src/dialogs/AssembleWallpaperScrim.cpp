@@ -1,6 +1,7 @@
 #include "dialogs/AssembleWallpaperScrim.h"
 
 #include "core/events/SaveShareEvent.h"
+#include "core/model/Model.h"
 #include "platform/device/FileSaver.h"
 #include "platform/display/Stage.h"
 
@@ -77,7 +78,7 @@ void AssembleWallpaperScrim::onComplete(SaveShareEvent& event)
         draw();
         return;
     }
-    m_fileName = config().text("backgroundScrim/defaultFileName") + event.data().dim.value_or("") + ".png";
+    m_fileName = Model::instance().appConfig().text("backgroundScrim/defaultFileName") + event.data().dim.value_or("") + ".png";
     if (const auto save = button(SAVE_BUTTON)) save->setDisable(false);
     showOnly({CLOSE_BUTTON, SAVE_BUTTON});
     setMessage(configText(SUCCESS_KEY));

@@ -44,7 +44,7 @@ pugi::xml_node nth(const char* element, int index)
 
 double panelScaleOf(const ConfigReader& config)
 {
-    const double scale = config.number("picker/character/img/pos/<env>@scale");
+    const double scale = config.attributes("picker/character/img/pos/<env>").number("scale");
     return scale > 0 ? scale : 1;
 }
 
@@ -87,14 +87,16 @@ void BackgroundScrim::build()
     addChild(m_bgHolder);
     auto title = std::make_shared<CategoryTitle>();
     title->setText(m_config.text(SECTION + "/header/title"));
-    title->setPosition(m_config.number(SECTION + "/header/pos/<env>@xPos") * width,
-                       m_config.number(SECTION + "/header/pos/<env>@yPos") * height);
+    const LayoutRecord heading = m_config.attributes(SECTION + "/header/pos/<env>");
+    title->setPosition(heading.number("xPos") * width, heading.number("yPos") * height);
     addChild(title);
     buildCarousel();
     buildArrows();
     buildCloseButton();
-    const double minZoom = std::max(MIN_ZOOM, m_config.number(SECTION + "/zoomer@minScale"));
-    m_zoomer = std::make_shared<Zoomer>(minZoom, std::max(minZoom, m_config.number(SECTION + "/zoomer@maxScale")));
+    // A zoom of 0 would leave nothing to place or build; the range starts a little above it.
+    const LayoutRecord zoom = m_config.attributes(SECTION + "/zoomer");
+    const double minZoom = std::max(MIN_ZOOM, zoom.number("minScale"));
+    m_zoomer = std::make_shared<Zoomer>(minZoom, std::max(minZoom, zoom.number("maxScale")));
     m_bgHolder->addChild(m_zoomer);
     setScale(panelScale);
     m_bgHolder->addEventListener(MouseEvent::ROLL_OVER, *this, "over", [this](Event&) {
@@ -109,36 +111,39 @@ void BackgroundScrim::build()
     stage()->addEventListener(SaveShareEvent::HIDE_BG_SCRIM, this, &BackgroundScrim::close);
 }
 
+// Placed as a category page places its carousel: the bases are in the scaled carousel's own units.
 void BackgroundScrim::buildCarousel()
 {
-    const double panelScale = panelScaleOf(m_config);
     const double width = stage()->stageWidth();
     const double height = stage()->stageHeight();
     const ConfigReader placing = m_config.section("picker/category/carousel/<env>");
+    const LayoutRecord strip = placing.attributes("strip");
+    const LayoutRecord grid = placing.attributes("grid");
+    const double stripScale = strip.number("scale") > 0 ? strip.number("scale") : 1;
     m_carousel = std::make_shared<Carousel>("");
     m_carousel->setCategoryId(-1);
-    const double stripScale = placing.number("strip@scale");
-    m_carousel->setStripBaseX(placing.number("strip@xPos") * width / panelScale);
-    m_carousel->setStripBaseY(placing.number("strip@yPos") * height / panelScale);
-    m_carousel->setGridBaseX(std::round(placing.number("grid@xPos") * width) / panelScale);
-    m_carousel->setGridBaseY(std::round(placing.number("grid@yPos") * height) / panelScale);
-    m_carousel->setGridRows(static_cast<int>(placing.number("grid@rows")));
-    m_carousel->setGridCols(static_cast<int>(placing.number("grid@cols")));
-    if (stripScale > 0) m_carousel->setScale(stripScale);
+    m_carousel->setStripBaseX(strip.number("xPos") * width / stripScale);
+    m_carousel->setStripBaseY(strip.number("yPos") * height / stripScale);
+    m_carousel->setGridBaseX(std::round(grid.number("xPos") * width) / stripScale);
+    m_carousel->setGridBaseY(std::round(grid.number("yPos") * height) / stripScale);
+    m_carousel->setGridRows(grid.integer("rows"));
+    m_carousel->setGridCols(grid.integer("cols"));
+    m_carousel->setScale(stripScale);
     addChild(m_carousel);
 }
 
+// An arrow without a configured place is left out rather than dropped at the corner.
 void BackgroundScrim::buildArrows()
 {
     const double width = stage()->stageWidth();
     const double height = stage()->stageHeight();
     for (const auto& [name, rotation] : {std::pair{"nextBtn", -90.0}, std::pair{"prevBtn", 90.0}}) {
-        auto arrow = ArtLibrary::instance().create("ArrowButton");
+        const LayoutRecord place = m_config.attributes(std::string("picker/category/") + name + "/pos/<env>");
+        auto arrow = place.isEmpty() ? nullptr : ArtLibrary::instance().create("ArrowButton");
         if (!arrow) continue;
-        const std::string path = std::string("picker/category/") + name + "/pos/<env>";
         arrow->setRotation(rotation);
-        arrow->setPosition(m_config.number(path + "@xPos") * width, m_config.number(path + "@yPos") * height);
-        if (m_config.number(path + "@scale") > 0) arrow->setScale(m_config.number(path + "@scale"));
+        arrow->setPosition(place.number("xPos") * width, place.number("yPos") * height);
+        if (place.number("scale") > 0) arrow->setScale(place.number("scale"));
         arrow->setUseHandCursor(true);
         const bool next = std::string(name) == "nextBtn";
         arrow->addEventListener(MouseEvent::CLICK, *this, name, [this, next](Event&) {

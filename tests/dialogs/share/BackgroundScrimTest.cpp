@@ -60,7 +60,7 @@ TEST_F(BackgroundScrimTest, DraggingMovesTheCopyWithoutBoundsAndReleaseEndsIt)
     harness().releaseOutside(grip.x + 400, grip.y);
     harness().move(grip.x, grip.y);
     harness().advanceFrames(1);
-    EXPECT_NEAR(m_scrim->charBitmap()->x(), 345, 1e-9);
+    EXPECT_NEAR(m_scrim->charBitmap()->x(), 145 + 400, 1e-9) << "the copy stays where it was let go";
 }
 
 TEST_F(BackgroundScrimTest, ZoomButtonsScaleTheCopyToExactlyTheLimits)

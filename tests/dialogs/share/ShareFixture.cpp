@@ -32,6 +32,9 @@ void ShareFixture::SetUp()
     auto config = shipped("app_config.xml");
     auto base = config->document_element().child("imageBasePath").child(Model::FLAG_SHIP.c_str());
     base.text().set(BASE_URL);
+    // The preview is laid out for a panel of scale 1 on the big screen.
+    config->document_element().child("picker").child("character").child("img").child("pos").child(
+        Model::FLAG_SHIP.c_str()).attribute("scale").set_value("1");
     Model::instance().setAppConfigXML(config);
     m_builder = std::make_shared<CharacterBuilder>();
     stage().addChild(m_builder);

@@ -76,7 +76,8 @@ TEST_F(ZoomerTest, DraggingStaysOnTheTrackAndScalesEveryFrame)
     harness().releaseOutside(grip.x + 300, grip.y);
     harness().move(grip.x + 100, grip.y);
     harness().advanceFrames(1);
-    EXPECT_EQ(bar->draggerX(), 46) << "the release ended the drag";
+    EXPECT_EQ(bar->draggerX(), 234) << "the release ended the drag";
+    EXPECT_EQ(m_sprite->scaleX(), 1.6);
 }
 
 TEST_F(ZoomerTest, ReportsItsBarHeightAndStartsHidden)
