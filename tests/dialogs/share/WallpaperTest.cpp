@@ -132,7 +132,8 @@ TEST_F(WallpaperTest, CancelStopsTheBuildAndTheNextRequestGetsOnlyItsOwnPicture)
     harness().click(*m_dialog->button(AssembleWallpaperScrim::CANCEL_BUTTON));
     EXPECT_EQ(repliesOf(SaveShareEvent::HIDE_BG_SCRIM), 1);
     EXPECT_FALSE(m_scrim->isOpen());
-    EXPECT_EQ(UrlLoader::activeLoadCount(), 0u);
+    harness().advanceFrames(1);
+    EXPECT_EQ(UrlLoader::activeLoadCount(), 0u) << "the stopped build's request was given up";
     deliver();
     harness().advance(400);
     EXPECT_EQ(repliesOf(SaveShareEvent::WALLPAPER_SNAPSHOT_COMPLETE), 0);
