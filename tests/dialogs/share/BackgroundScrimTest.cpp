@@ -66,10 +66,20 @@ TEST_F(BackgroundScrimTest, DraggingMovesTheCopyWithoutBoundsAndReleaseEndsIt)
 TEST_F(BackgroundScrimTest, ZoomButtonsScaleTheCopyToExactlyTheLimits)
 {
     openLoaded(BackgroundScrim::WALLPAPER);
+    harness().move(495, 420);
+    harness().advance(400);
+    EXPECT_TRUE(m_scrim->zoomer()->visible()) << "the bar shows while the pointer is over the window";
+    EXPECT_EQ(m_scrim->bgHolder()->getChildIndex(m_scrim->zoomer().get()), m_scrim->bgHolder()->numChildren() - 1);
     for (int i = 0; i < 30; ++i) harness().click(*m_scrim->zoomer()->plusBtn());
     EXPECT_EQ(m_scrim->charBitmap()->scaleX(), 1.6);
     for (int i = 0; i < 30; ++i) harness().click(*m_scrim->zoomer()->minusBtn());
     EXPECT_EQ(m_scrim->charBitmap()->scaleX(), 0.4);
+    for (int i = 0; i < 4; ++i) harness().click(*m_scrim->zoomer()->plusBtn());
+    harness().move(495, 420);
+    saveShot("compositor_wallpaper_zoom_bar.png");
+    harness().move(495, 20);
+    harness().advance(400);
+    EXPECT_FALSE(m_scrim->zoomer()->visible());
 }
 
 TEST_F(BackgroundScrimTest, EachSharePictureIsAnsweredOncePerClickAndIsTheOpaqueWindow)

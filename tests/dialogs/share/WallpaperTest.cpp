@@ -50,6 +50,13 @@ TEST_P(WallpaperSizes, TheAvatarStandsWhereTheCopyStoodAtTheBackgroundsOwnSize)
     EXPECT_EQ(repliesOf(SaveShareEvent::WALLPAPER_SNAPSHOT_REQUEST), 1);
     EXPECT_TRUE(m_dialog->visible());
     EXPECT_TRUE(m_dialog->loaderBar()->isPlaying());
+    EXPECT_TRUE(m_dialog->button(AssembleWallpaperScrim::SAVE_BUTTON)->disable());
+    EXPECT_FALSE(m_dialog->button(AssembleWallpaperScrim::SAVE_BUTTON)->visible());
+    EXPECT_TRUE(m_dialog->button(AssembleWallpaperScrim::CANCEL_BUTTON)->visible());
+    if (c.size == 0) {
+        harness().advance(400);
+        saveShot("wallpaper_dialog_progress.png");
+    }
     deliver();
     ASSERT_EQ(repliesOf(SaveShareEvent::WALLPAPER_SNAPSHOT_COMPLETE), 1);
     const SaveShareEvent* done = lastReply(SaveShareEvent::WALLPAPER_SNAPSHOT_COMPLETE);
@@ -107,6 +114,7 @@ TEST_F(WallpaperTest, AFailingBackgroundEndsInANoticeWithOnlyTheCloseButton)
     EXPECT_TRUE(m_dialog->button(DialogFrame::CLOSE_BUTTON)->visible());
     EXPECT_FALSE(m_dialog->loaderBar()->visible());
     EXPECT_EQ(UrlLoader::activeLoadCount(), 0u) << "the background's retries went with the build";
+    saveShot("wallpaper_dialog_failed.png");
     harness().click(*m_dialog->button(DialogFrame::CLOSE_BUTTON));
     EXPECT_EQ(repliesOf(SaveShareEvent::HIDE_BG_SCRIM), 1);
 }
