@@ -22,10 +22,12 @@ ArtSymbolPtr art(Sprite& parent, const std::string& name)
     return symbol;
 }
 
-void centreIn(DisplayObject& node, double left, double width, double height)
+// Centres the node, as its parent sees it (scaled), in the area of the parent from `left`.
+void centreIn(DisplayObject& node, const DisplayObject& parent, double left, double width, double height)
 {
-    const Rectangle bounds = node.getBounds(&node);
-    node.setPosition(left + (width - bounds.width) / 2 - bounds.x, (height - bounds.height) / 2 - bounds.y);
+    const Rectangle bounds = node.getBounds(&parent);
+    node.setPosition(node.x() + left + (width - bounds.width) / 2 - bounds.x,
+                     node.y() + (height - bounds.height) / 2 - bounds.y);
 }
 
 }  // namespace
@@ -61,9 +63,9 @@ void Zoomer::setSize(double width, double height)
     m_bar->setHeight(BAR_HEIGHT);
     const double track = width - 2 * END_AREA;
     m_track->setWidth(track);
-    centreIn(*m_track, END_AREA, track, BAR_HEIGHT);
-    centreIn(*m_minus, 0, END_AREA, BAR_HEIGHT);
-    centreIn(*m_plus, width - END_AREA, END_AREA, BAR_HEIGHT);
+    centreIn(*m_track, *this, END_AREA, track, BAR_HEIGHT);
+    centreIn(*m_minus, *this, 0, END_AREA, BAR_HEIGHT);
+    centreIn(*m_plus, *this, width - END_AREA, END_AREA, BAR_HEIGHT);
     moveDragger(END_AREA + track / 3);
 }
 
