@@ -197,5 +197,24 @@ TEST_F(BackgroundScrimTest, SwitchingToTheSquareWindowRefitsEveryBackground)
     saveShot("compositor_facebook.png");
 }
 
+TEST_F(BackgroundScrimTest, AZeroMinimumZoomStillLeavesACopyToPlaceAndBuild)
+{
+    auto config = shipped("app_config.xml");
+    config->document_element().child("imageBasePath").child("flagShip").text().set(BASE_URL);
+    config->document_element().child("backgroundScrim").child("zoomer").attribute("minScale").set_value("0");
+    Model::instance().setAppConfigXML(config);
+    stage().removeChild(m_scrim.get());
+    m_scrim = addToStage(std::make_shared<BackgroundScrim>());
+    openLoaded(BackgroundScrim::WALLPAPER);
+    for (int i = 0; i < 30; ++i) m_scrim->zoomer()->minus();
+    EXPECT_EQ(m_scrim->charBitmap()->scaleX(), BackgroundScrim::MIN_ZOOM);
+    m_scrim->buildWallpaper(0);
+    deliver();
+    const SaveShareEvent* done = lastReply(SaveShareEvent::WALLPAPER_SNAPSHOT_COMPLETE);
+    ASSERT_TRUE(done);
+    EXPECT_TRUE(done->data().imgData);
+    EXPECT_EQ(done->data().dim, "800x600");
+}
+
 }  // namespace
 }  // namespace qm
