@@ -66,8 +66,29 @@ void BackgroundScrim::onAdded(Event& event)
 void BackgroundScrim::build()
 {
     m_built = true;
-    Model& model = Model::instance();
-    m_config = model.appConfig();
+    m_config = Model::instance().appConfig();
+    buildBackdrop();
+    m_frame = std::make_shared<Shape>();
+    addChild(m_frame);
+    m_bgHolder = std::make_shared<Sprite>();
+    addChild(m_bgHolder);
+    auto title = std::make_shared<CategoryTitle>();
+    title->setText(m_config.text(SECTION + "/header/title"));
+    const LayoutRecord heading = m_config.attributes(SECTION + "/header/pos/<env>");
+    title->setPosition(heading.number("xPos") * stage()->stageWidth(), heading.number("yPos") * stage()->stageHeight());
+    addChild(title);
+    buildCarousel();
+    buildArrows();
+    buildCloseButton();
+    buildZoomer();
+    setScale(panelScaleOf(m_config));
+    stage()->addEventListener(SaveShareEvent::SHOW_BG_SCRIM, this, &BackgroundScrim::open);
+    stage()->addEventListener(SaveShareEvent::HIDE_BG_SCRIM, this, &BackgroundScrim::close);
+}
+
+// The backdrop covers the stage whatever the panel's scale.
+void BackgroundScrim::buildBackdrop()
+{
     const double panelScale = panelScaleOf(m_config);
     const double width = stage()->stageWidth() / panelScale;
     const double height = stage()->stageHeight() / panelScale;
@@ -81,24 +102,15 @@ void BackgroundScrim::build()
     auto noiseBitmap = std::make_shared<Bitmap>(noise);
     noiseBitmap->setAlpha(NOISE_ALPHA);
     addChild(noiseBitmap);
-    m_frame = std::make_shared<Shape>();
-    addChild(m_frame);
-    m_bgHolder = std::make_shared<Sprite>();
-    addChild(m_bgHolder);
-    auto title = std::make_shared<CategoryTitle>();
-    title->setText(m_config.text(SECTION + "/header/title"));
-    const LayoutRecord heading = m_config.attributes(SECTION + "/header/pos/<env>");
-    title->setPosition(heading.number("xPos") * width, heading.number("yPos") * height);
-    addChild(title);
-    buildCarousel();
-    buildArrows();
-    buildCloseButton();
+}
+
+void BackgroundScrim::buildZoomer()
+{
     // A zoom of 0 would leave nothing to place or build; the range starts a little above it.
     const LayoutRecord zoom = m_config.attributes(SECTION + "/zoomer");
     const double minZoom = std::max(MIN_ZOOM, zoom.number("minScale"));
     m_zoomer = std::make_shared<Zoomer>(minZoom, std::max(minZoom, zoom.number("maxScale")));
     m_bgHolder->addChild(m_zoomer);
-    setScale(panelScale);
     m_bgHolder->addEventListener(MouseEvent::ROLL_OVER, *this, "over", [this](Event&) {
         if (!m_open) return;
         m_bgHolder->setChildIndex(m_zoomer.get(), m_bgHolder->numChildren() - 1);
@@ -107,8 +119,6 @@ void BackgroundScrim::build()
     m_bgHolder->addEventListener(MouseEvent::ROLL_OUT, *this, "out", [this](Event&) {
         if (m_open) m_zoomer->hide();
     });
-    stage()->addEventListener(SaveShareEvent::SHOW_BG_SCRIM, this, &BackgroundScrim::open);
-    stage()->addEventListener(SaveShareEvent::HIDE_BG_SCRIM, this, &BackgroundScrim::close);
 }
 
 // Placed as a category page places its carousel: the bases are in the scaled carousel's own units.
@@ -285,33 +295,32 @@ void BackgroundScrim::showButtons()
         for (const auto& button : list)
             if (button->parent()) removeChild(button.get());
     auto& list = m_modeButtons[m_mode];
-    if (list.empty()) {
-        if (m_mode == EMAIL) {
-            list.push_back(modeButton(m_config.node(SECTION + "/emailBtn")));
-            list.back()->addEventListener(MouseEvent::CLICK, *this, "email", [this](Event&) {
-                arm(SaveShareEvent::EMAIL_SNAP_SHOT_REQUEST, SaveShareEvent::EMAIL_SNAP_SHOT_COMPLETE);
-                SaveShareEvent request(SaveShareEvent::EMAIL_REQUEST);
-                send(request);
-            });
-        } else if (m_mode == FACEBOOK) {
-            list.push_back(modeButton(m_config.node(SECTION + "/facebookBtn")));
-            list.back()->addEventListener(MouseEvent::CLICK, *this, "facebook", [this](Event&) {
-                arm(SaveShareEvent::FACEBOOK_SNAPSHOT_REQUEST, SaveShareEvent::FACEBOOK_SNAPSHOT_COMPLETE);
-                SaveShareEvent share(SaveShareEvent::FACEBOOK_SHARE);
-                send(share);
-            });
-        } else {
-            int size = 0;
-            for (const auto& node : m_config.node(SECTION + "/wallpaperBtns").children("btn")) {
-                list.push_back(modeButton(node));
-                list.back()->setId(size);
-                list.back()->addEventListener(MouseEvent::CLICK, *this, "wallpaper",
-                                              [this, size](Event&) { buildWallpaper(size); });
-                ++size;
-            }
-        }
-    }
+    if (list.empty()) list = makeButtons(m_mode);
     for (const auto& button : list) addChild(button);
+}
+
+std::vector<BasicBtnPtr> BackgroundScrim::makeButtons(const std::string& mode)
+{
+    std::vector<BasicBtnPtr> list;
+    if (mode == EMAIL || mode == FACEBOOK) {
+        const bool email = mode == EMAIL;
+        list.push_back(modeButton(m_config.node(SECTION + (email ? "/emailBtn" : "/facebookBtn"))));
+        list.back()->addEventListener(MouseEvent::CLICK, *this, mode, [this, email](Event&) {
+            arm(email ? SaveShareEvent::EMAIL_SNAP_SHOT_REQUEST : SaveShareEvent::FACEBOOK_SNAPSHOT_REQUEST,
+                email ? SaveShareEvent::EMAIL_SNAP_SHOT_COMPLETE : SaveShareEvent::FACEBOOK_SNAPSHOT_COMPLETE);
+            SaveShareEvent request(email ? SaveShareEvent::EMAIL_REQUEST : SaveShareEvent::FACEBOOK_SHARE);
+            send(request);
+        });
+        return list;
+    }
+    int size = 0;
+    for (const auto& node : m_config.node(SECTION + "/wallpaperBtns").children("btn")) {
+        list.push_back(modeButton(node));
+        list.back()->setId(size);
+        list.back()->addEventListener(MouseEvent::CLICK, *this, "wallpaper", [this, size](Event&) { buildWallpaper(size); });
+        ++size;
+    }
+    return list;
 }
 
 void BackgroundScrim::takeAvatarCopy()

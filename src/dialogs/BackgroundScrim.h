@@ -65,6 +65,8 @@ public:
 private:
     void onAdded(Event& event);
     void build();
+    void buildBackdrop();
+    void buildZoomer();
     void buildCarousel();
     void buildArrows();
     void buildCloseButton();
@@ -74,6 +76,7 @@ private:
     void fillCarousel();
     void layOutWindow();
     void showButtons();
+    std::vector<BasicBtnPtr> makeButtons(const std::string& mode);
     void takeAvatarCopy();
     void startCopyDrag();
     void onKeyUp(KeyboardEvent& event);

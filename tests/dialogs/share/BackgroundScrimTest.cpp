@@ -216,5 +216,20 @@ TEST_F(BackgroundScrimTest, AZeroMinimumZoomStillLeavesACopyToPlaceAndBuild)
     EXPECT_EQ(done->data().dim, "800x600");
 }
 
+TEST_F(BackgroundScrimTest, TheConfiguredScaleScalesTheWholePanelAndTheBackdropStillCoversTheStage)
+{
+    stage().removeChild(m_scrim.get());
+    m_scrim = std::make_shared<BackgroundScrim>();
+    // The shipped configuration, whose avatar scale on the big screen is not 1.
+    Model::instance().setAppConfigXML(shipped("app_config.xml"));
+    const double scale = Model::instance().appConfig().attributes("picker/character/img/pos/<env>").number("scale");
+    addToStage(m_scrim);
+    EXPECT_EQ(m_scrim->scaleX(), scale);
+    const auto backdrop = m_scrim->getChildByName("BG");
+    ASSERT_TRUE(backdrop);
+    EXPECT_NEAR(backdrop->getBounds(&stage()).width, 990, 1e-6);
+    EXPECT_NEAR(backdrop->getBounds(&stage()).height, 600, 1e-6);
+}
+
 }  // namespace
 }  // namespace qm
