@@ -5,6 +5,7 @@
 #include "platform/display/BitmapData.h"
 
 #include <cmath>
+#include <fstream>
 
 namespace qm {
 namespace {
@@ -101,6 +102,9 @@ TEST_F(BackgroundScrimTest, EachSharePictureIsAnsweredOncePerClickAndIsTheOpaque
     EXPECT_EQ(picture->width(), 290);
     EXPECT_EQ(picture->height(), 290);
     EXPECT_FALSE(picture->transparent());
+    const auto png = picture->encodePng();
+    std::ofstream(StageHarness::outputPath("share_picture_email.png"), std::ios::binary)
+        .write(reinterpret_cast<const char*>(png.data()), static_cast<std::streamsize>(png.size()));
     // The copy stands in the middle and differs from the plain background there.
     const auto plain = m_scrim->background(0)->bm()->bitmapData();
     const double scale = 290.0 / plain->height();
