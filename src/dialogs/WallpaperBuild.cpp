@@ -3,6 +3,7 @@
 #include "character/CharacterXml.h"
 #include "dialogs/WallpaperComposite.h"
 
+#include <optional>
 #include <utility>
 
 namespace qm {
