@@ -1,0 +1,40 @@
+#include "platform/device/QtFileSaver.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFileDialog>
+#include <QMessageBox>
+#include <QStandardPaths>
+
+namespace qm {
+
+namespace {
+
+QString startPath(const std::string& defaultName)
+{
+    const QString folder = QStandardPaths::writableLocation(QStandardPaths::DownloadLocation);
+    return QDir(folder).filePath(QString::fromStdString(FileSaver::sanitisedName(defaultName)));
+}
+
+}  // namespace
+
+void QtFileSaver::offer(const Bytes& bytes, const std::string& defaultName, DoneHandler onDone)
+{
+    // The file dialog is a widget: without a widget application there is nothing to ask with.
+    if (!bytes || !qobject_cast<QApplication*>(QCoreApplication::instance())) {
+        if (onDone) onDone({Outcome::Failed, {}, "no file dialog is available"});
+        return;
+    }
+    const QString chosen = QFileDialog::getSaveFileName(nullptr, QString(), startPath(defaultName));
+    if (chosen.isEmpty()) {
+        if (onDone) onDone({Outcome::Cancelled, {}, {}});
+        return;
+    }
+    const Result result = writeAtomically(chosen.toStdString(), *bytes);
+    if (result.outcome == Outcome::Failed)
+        QMessageBox::warning(nullptr, QString(), QStringLiteral("The file could not be saved: %1")
+                                                     .arg(QString::fromStdString(result.message)));
+    if (onDone) onDone(result);
+}
+
+}  // namespace qm
