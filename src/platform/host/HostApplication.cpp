@@ -9,7 +9,7 @@
 #include "platform/net/UrlLoader.h"
 #include "platform/time/Clock.h"
 
-#include <QGuiApplication>
+#include <QApplication>
 
 #include <algorithm>
 #include <filesystem>
@@ -41,7 +41,7 @@ void takeScreenshot(const HostWindow& window, const std::string& path, const Lis
     Clock::instance().callLater(owner, SCREENSHOT_DELAY_MS, [&window, path] {
         const bool saved = BitmapDataImage::image(window.frame()).save(QString::fromStdString(path), "PNG");
         if (!saved) std::cerr << "quillmoor: cannot write the screenshot " << path << "\n";
-        QGuiApplication::exit(saved ? 0 : 1);
+        QApplication::exit(saved ? 0 : 1);
     });
 }
 
@@ -68,8 +68,9 @@ int HostApplication::show(const StartOptions& options, char* programName)
     // The command line is the program's own; Qt gets none of it.
     int qtArgc = programName ? 1 : 0;
     char* qtArgv[] = {programName, nullptr};
-    QGuiApplication app(qtArgc, qtArgv);
-    QGuiApplication::setApplicationName("Quillmoor");
+    // A widget application, so the desktop's file dialogs can be shown over the window.
+    QApplication app(qtArgc, qtArgv);
+    QApplication::setApplicationName("Quillmoor");
     useInstallDirectory(options);
 
     HostWindow window(options.stageWidth, options.stageHeight);
