@@ -184,6 +184,19 @@ TEST_P(PickerFlowTest, BeginEditingWithCategorySevenOpensTheSavePage)
     EXPECT_EQ(m_picker->category(), last());
 }
 
+// A saved or random avatar of a locked body type is centred in the chooser and the row as it is, not one past it.
+TEST_P(PickerFlowTest, EditingAnAvatarOfALockedBodyTypeCentresThatBodyType)
+{
+    begin();
+    const int locked = 3;
+    ASSERT_TRUE(m_picker->chooser()->carousel()->tiles()[locked]->locked());
+    EditCharacterEvent edit(EditCharacterEvent::BEGIN_EDITING, locked, savedAvatar(locked), 1);
+    send(edit);
+    EXPECT_EQ(m_picker->chooser()->carousel()->selectedPos(), locked);
+    EXPECT_EQ(Model::instance().bodyTypeId(), locked);
+    EXPECT_DOUBLE_EQ(avatar(locked).x(), m_picker->characters()->baseX()) << "the edited avatar stands in the centre";
+}
+
 TEST_P(PickerFlowTest, KeysTypedIntoATextFieldNeverDriveTheBuilder)
 {
     begin();
