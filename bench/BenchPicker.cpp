@@ -1,7 +1,10 @@
 #include "core/catalogue/AssetManager.h"
 #include "core/device/FontBank.h"
 #include "core/model/Model.h"
+#include "character/CharacterBuilder.h"
+#include "core/events/CharacterEvent.h"
 #include "picker/Carousel.h"
+#include "picker/Picker.h"
 #include "platform/display/BitmapData.h"
 #include "platform/display/Renderer.h"
 #include "platform/display/Stage.h"
@@ -12,6 +15,10 @@
 #include "support/StageHarnessResets.h"
 
 #include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <chrono>
+#include <functional>
 
 #include <memory>
 #include <string>
@@ -104,6 +111,76 @@ void BM_CarouselGridFlightFrame(benchmark::State& state)
     }
 }
 BENCHMARK(BM_CarouselGridFlightFrame)->Unit(benchmark::kMillisecond)->Repetitions(9)->ReportAggregatesOnly(true);
+
+// The shipped content made ready for the builder on the flagShip stage: configuration, art, face and the
+// parsed catalogue, its items left for the builder to make.
+void prepareBuilder()
+{
+    StageHarnessResets::runAll();
+    ShippedWardrobe::load(Model::FLAG_SHIP, "images/", false);
+    ArtLibrary::instance().setRoot(QM_DATA_DIR);
+    FontRegistry::instance().registerFontFile(std::string(QM_DATA_DIR) + "/fonts/OpenSans-ExtraBold.ttf");
+    const auto config = ShippedWardrobe::readXml("app_config.xml");
+    Model::instance().setAppConfigXML(config);
+    FontBank::instance().setXmlRoot(config->document_element().child("fonts"));
+    Model::instance().setCharacterBuilder(std::make_shared<CharacterBuilder>());
+}
+
+double secondsOf(const std::function<void()>& work)
+{
+    const auto start = std::chrono::steady_clock::now();
+    work();
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+
+// The slowest frame of the builder's page making (one page per frame); the completion frame, which makes every
+// item and tile at once, is reported beside it.
+void BM_PickerBuildStep(benchmark::State& state)
+{
+    double completion = 0;
+    for (auto _ : state) {
+        prepareBuilder();
+        auto stage = std::make_shared<Stage>(990, 600);
+        auto picker = std::make_shared<Picker>();
+        double slowest = secondsOf([&] { stage->addChild(picker); });
+        while (!picker->isBuilt()) {
+            const double step = secondsOf([] { Clock::instance().advanceFrames(1); });
+            if (picker->isBuilt())
+                completion = step;
+            else
+                slowest = std::max(slowest, step);
+        }
+        state.SetIterationTime(slowest);
+    }
+    state.counters["completion_ms"] = completion * 1000;
+}
+BENCHMARK(BM_PickerBuildStep)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5)->Repetitions(3)->ReportAggregatesOnly(true);
+
+// One frame of the built builder on the hair page while the strip glides to the next hair and the avatar is
+// redressed with it.
+void BM_BuilderFrame(benchmark::State& state)
+{
+    prepareBuilder();
+    auto stage = std::make_shared<Stage>(990, 600);
+    BitmapData frame{990, 600, false, 0};
+    Renderer renderer;
+    auto picker = std::make_shared<Picker>();
+    stage->addChild(picker);
+    while (!picker->isBuilt()) Clock::instance().advanceFrames(1);
+    picker->onBodySelect(0);
+    CharacterEvent begin(CharacterEvent::BEGIN);
+    stage->dispatchEvent(begin);
+    picker->setCategory(3);
+    Clock::instance().advanceFrames(kLoadFrames);
+    renderer.render(*stage, frame);
+    int count = 0;
+    for (auto _ : state) {
+        if (count++ % kGlideFrames == 0) picker->nextItem();
+        Clock::instance().advanceFrames(1);
+        renderer.render(*stage, frame);
+    }
+}
+BENCHMARK(BM_BuilderFrame)->Unit(benchmark::kMillisecond)->Repetitions(9)->ReportAggregatesOnly(true);
 
 }  // namespace
 }  // namespace qm

@@ -53,6 +53,8 @@ public:
     void setCharacterData(Document data);
     // Earlier states, newest last.
     const std::vector<Document>& undoQueue() const { return m_undoQueue.states(); }
+    // Forgets the earlier states: an avatar opened for editing starts a history of its own.
+    void clearUndo() { m_undoQueue.clear(); }
     // The picture shown now, replaced whole by every refresh.
     const BitmapPtr& snapshot() const { return m_snapshot; }
 

@@ -58,7 +58,7 @@ std::optional<int> CharacterBuilder::indexOf(int bodyTypeId, const std::string& 
     if (items == slots->second.end() || items->second.empty()) return std::nullopt;
     const auto& list = items->second;
     const auto found =
-        std::find_if(list.begin(), list.end(), [objectId](const auto& item) { return item->objectId() == objectId; });
+        std::find_if(list.begin(), list.end(), [objectId](const auto& item) { return item && item->objectId() == objectId; });
     if (found != list.end()) return static_cast<int>(found - list.begin());
     // An expression the slot lacks falls back to the first one: every avatar has a face.
     if (bodypart == EXPRESSION) return 0;
@@ -412,7 +412,7 @@ CharacterXml::Document CharacterBuilder::randomize(int bodyType, double accessor
 {
     clear();
     auto& catalogue = AssetManager::instance();
-    const int bodyTypeId = m_random.drawBodyType(bodyType, static_cast<int>(catalogue.getBodyAssets().size()));
+    const int bodyTypeId = m_random.drawBodyType(bodyType, RandomCharacter::usableBodyTypes(catalogue));
     for (const auto& wear : m_random.drawWears(catalogue, bodyTypeId, accessoryProbability))
         setCharacterItem(bodyTypeId, wear.category, wear.bodypart, wear.index);
     return makeXML(bodyTypeId);

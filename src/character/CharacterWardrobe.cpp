@@ -15,21 +15,36 @@ int pageIndex(const std::string& category)
     return page == pages.end() ? 0 : page->second;
 }
 
+std::string firstBodypart(const std::string& category)
+{
+    const auto& parts = AssetManager::instance().categories();
+    const auto found = parts.find(category);
+    return found == parts.end() || found->second.empty() ? category : found->second.front();
+}
+
 }  // namespace
 
+// An object that cannot be worn (the body of a body type that cannot be worn) still takes its place in its
+// body part, so every later item keeps the index its tile and the saved avatars know it by.
 std::vector<CharacterItemPtr> CharacterWardrobe::makeCategory(int bodyTypeId, const std::string& category)
 {
     auto& catalogue = AssetManager::instance();
     std::vector<CharacterItemPtr> items;
     std::map<std::string, int> nextIndex;
+    std::string bodypart = firstBodypart(category);
     for (const auto& group : catalogue.getAssetArray(bodyTypeId, category)) {
-        if (group.empty()) continue;
+        if (group.empty()) {
+            ++nextIndex[bodypart];
+            catalogue.keepCharacterItemPlace(bodyTypeId, {category, bodypart, 0});
+            continue;
+        }
         const AssetRecord& first = *group.front();
+        bodypart = first.bodypart;
         auto item = std::make_shared<CharacterItem>();
         item->setBodyTypeId(bodyTypeId);
-        item->config(category, first.bodypart, first.objectId, nextIndex[first.bodypart]++, pageIndex(category),
+        item->config(category, bodypart, first.objectId, nextIndex[bodypart]++, pageIndex(category),
                      first.isLocked.value_or(false));
-        catalogue.addCharacterItem(bodyTypeId, item, {category, first.bodypart, first.objectId});
+        catalogue.addCharacterItem(bodyTypeId, item, {category, bodypart, first.objectId});
         for (const auto& record : group) item->addAsset(*record);
         items.push_back(std::move(item));
     }

@@ -62,11 +62,20 @@ double RandomCharacter::draw()
     return std::isfinite(u) ? std::clamp(u, 0.0, std::nextafter(1.0, 0.0)) : 0.0;
 }
 
-int RandomCharacter::drawBodyType(int requested, int bodyTypeCount)
+int RandomCharacter::drawBodyType(int requested, const std::vector<int>& usable)
 {
     if (requested >= 0) return requested;
-    if (bodyTypeCount <= 0) return 0;
-    return scaledIndex(draw(), static_cast<std::size_t>(bodyTypeCount));
+    if (usable.empty()) return 0;
+    return usable[static_cast<std::size_t>(scaledIndex(draw(), usable.size()))];
+}
+
+std::vector<int> RandomCharacter::usableBodyTypes(const AssetManager& catalogue)
+{
+    std::vector<int> usable;
+    const auto bodies = catalogue.getBodyAssets();
+    for (std::size_t bodyType = 0; bodyType < bodies.size(); ++bodyType)
+        if (!bodies[bodyType].empty()) usable.push_back(static_cast<int>(bodyType));
+    return usable;
 }
 
 std::vector<RandomCharacter::Wear> RandomCharacter::drawWears(const AssetManager& catalogue, int bodyType,

@@ -42,8 +42,11 @@ public:
     // A reproducible source: the same seed gives the same draws.
     static Source seeded(std::uint64_t seed);
 
-    // The requested body type when it is 0 or more, otherwise one drawn among `bodyTypeCount`.
-    int drawBodyType(int requested, int bodyTypeCount);
+    // The requested body type when it is 0 or more, otherwise one drawn uniformly among `usable` (the body
+    // types that can be worn); 0 when there is none.
+    int drawBodyType(int requested, const std::vector<int>& usable);
+    // The body types of the catalogue that can be worn.
+    static std::vector<int> usableBodyTypes(const AssetManager& catalogue);
     // The items of a random character of the body type, from the wardrobe of `catalogue`.
     std::vector<Wear> drawWears(const AssetManager& catalogue, int bodyType, double accessoryProbability);
     std::vector<Wear> drawWears(const CharacterItemRegistry::ItemsByCategory& wardrobe,

@@ -248,6 +248,11 @@ void Carousel::onTileReleased(CarouselItem& tile)
 void Carousel::onSetCarouselItem(CarouselEvent& event)
 {
     if (m_tiles.empty() || event.bodyTypeId() != m_bodyTypeId || event.category() != m_categoryId) return;
+    // A notice about a body part this carousel does not show (the underwear, filed under the body page) is
+    // not about any of its tiles.
+    if (std::none_of(m_tiles.begin(), m_tiles.end(),
+                     [&](const CarouselItemPtr& tile) { return tile->bodypart() == event.bodypart(); }))
+        return;
     const auto found = std::find_if(m_tiles.begin(), m_tiles.end(),
                                     [&](const CarouselItemPtr& tile) { return tile->objectId() == event.objectId(); });
     CarouselItem& tile = found == m_tiles.end() ? *m_tiles.front() : **found;

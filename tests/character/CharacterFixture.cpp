@@ -55,12 +55,17 @@ void CharacterFixture::SetUp()
     catalogue.setBaseUrl(BASE_URL);
     catalogue.setRandomSource([] { return 0.5; });
     catalogue.setSiteDataXML(*parsed(FixtureCatalogue::siteData()));
-    catalogue.setCharacterAssetXML(parsed(FixtureCatalogue::characterData()));
+    catalogue.setCharacterAssetXML(parsed(characterData()));
     catalogue.configCategoryData();
     Clock::instance().advanceFrames(catalogue.parseStepsTotal());
     CharacterWardrobe::makeAll();
     m_builder = std::make_shared<CharacterBuilder>();
     m_harness.stage().addChild(m_builder);
+}
+
+std::string CharacterFixture::characterData() const
+{
+    return FixtureCatalogue::characterData();
 }
 
 void CharacterFixture::deliverPictures()

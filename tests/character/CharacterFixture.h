@@ -25,6 +25,8 @@ public:
 
 protected:
     void SetUp() override;
+    // The character data the catalogue parses; a fixture can change the fixture catalogue's.
+    virtual std::string characterData() const;
 
     // Answers every open picture request from the fixture pictures (404 for an unknown one), then lets the
     // replies arrive.

@@ -88,3 +88,22 @@ e2e_wait_drawn() {
   done
   e2e_fail "the window stayed blank ($name.png)"
 }
+
+# Waits until the pixel at X Y of the window is yellow (an arrow button's face), at most SECONDS; the shot is NAME.
+e2e_wait_yellow() {
+  local name=$1 x=$2 y=$3 seconds=$4 r g b
+  for _ in $(seq $((seconds * 4))); do
+    e2e_shot "$name"
+    IFS=, read -r r g b <<<"$(e2e_pixel "$name" "$x" "$y")"
+    [ "$r" -gt 200 ] && [ "$g" -gt 140 ] && [ "$b" -lt 110 ] && return 0
+    sleep 0.25
+  done
+  e2e_fail "no yellow at $x $y ($name.png)"
+}
+
+# Whether the top HEIGHT rows of two screenshots differ.
+e2e_top_differs() {
+  local first=$1 second=$2 height=$3 width
+  width=$(identify -format '%w' "$E2E_SHOTS/$first.png")
+  [ "$(compare -metric AE -crop "${width}x${height}+0+0" "$E2E_SHOTS/$first.png" "$E2E_SHOTS/$second.png" null: 2>&1)" != "0" ]
+}

@@ -22,9 +22,9 @@ protected:
         return selected;
     }
 
-    void show(int bodyTypeId, int page, int objectId)
+    void show(int bodyTypeId, int page, const std::string& bodypart, int objectId)
     {
-        CarouselEvent wearing(CarouselEvent::SET_CAROUSEL_ITEM, bodyTypeId, page, "", 0, objectId);
+        CarouselEvent wearing(CarouselEvent::SET_CAROUSEL_ITEM, bodyTypeId, page, bodypart, 0, objectId);
         m_harness.stage().dispatchEvent(wearing);
     }
 };
@@ -36,10 +36,10 @@ TEST_F(CarouselMarksTest, ANewBuildClearsTheItemMarksOfItsBodyTypeButNotTheChose
     otherBodyType->setBodyTypeId(1);
     const auto bodies = makeCarousel("bodies", records(4, "bodies"), 0);
     const auto backgrounds = makeCarousel("", records(4, ""), -1);
-    show(0, 3, 1002);
-    show(1, 3, 1001);
-    show(0, 0, 1003);
-    show(0, -1, 1001);
+    show(0, 3, "hair", 1002);
+    show(1, 3, "hair", 1001);
+    show(0, 0, "bodies", 1003);
+    show(0, -1, "", 1001);
 
     CarouselEvent rebuilt(CarouselEvent::CLEAR_CAROUSEL_ITEMS, 0);
     m_harness.stage().dispatchEvent(rebuilt);

@@ -180,6 +180,20 @@ TEST_F(CarouselStripTest, AnUnknownObjectMarksTileZeroAndOtherCarouselsIgnoreThe
     EXPECT_TRUE(heard.empty());
 }
 
+// A build tells the body page about the underwear too; the body chooser keeps the body it shows.
+TEST_F(CarouselStripTest, ANoticeAboutABodyPartWithoutTilesHereLeavesTheCarouselAlone)
+{
+    const auto chooser = makeCarousel("bodies", records(4, "bodies"), 0);
+    chooser->moveItemToCenter(2, true);
+    CarouselEvent underwear(CarouselEvent::SET_CAROUSEL_ITEM, 0, 0, "underwear", 0, 1001);
+    m_harness.stage().dispatchEvent(underwear);
+    EXPECT_EQ(chooser->selectedPos(), 2);
+    EXPECT_FALSE(chooser->tiles()[0]->selected());
+    CarouselEvent body(CarouselEvent::SET_CAROUSEL_ITEM, 0, 0, "bodies", 0, 1001);
+    m_harness.stage().dispatchEvent(body);
+    EXPECT_EQ(chooser->selectedPos(), 1);
+}
+
 TEST_F(CarouselStripTest, ToggleClicksRemoveTheChosenItemWhileSingleChoiceClicksWearItAgain)
 {
     const auto hair = makeCarousel("hair", records(5));

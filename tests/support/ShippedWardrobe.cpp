@@ -44,7 +44,7 @@ std::shared_ptr<const pugi::xml_document> ShippedWardrobe::readXml(const char* n
     return document->load_file(dataFile(name).c_str()) ? document : nullptr;
 }
 
-bool ShippedWardrobe::load(const std::string& environment, const std::string& baseUrl)
+bool ShippedWardrobe::load(const std::string& environment, const std::string& baseUrl, bool makeWardrobe)
 {
     const auto config = readXml("app_config.xml");
     const auto siteData = readXml("site_data.xml");
@@ -52,6 +52,7 @@ bool ShippedWardrobe::load(const std::string& environment, const std::string& ba
     if (!config || !siteData || !characterData) return false;
     UrlLoader::setResourceRoot(QM_DATA_DIR);
     Model::instance().setEnvironment(environment);
+    Model::instance().setSiteDataXML(siteData);
     const ConfigReader reader(config, environment);
     AssetManager& catalogue = AssetManager::instance();
     catalogue.setEnvironment(environment);
@@ -62,7 +63,7 @@ bool ShippedWardrobe::load(const std::string& environment, const std::string& ba
     if (environment == Model::MOBILE_APP && !loadBundles()) return false;
     catalogue.configCategoryData();
     Clock::instance().advanceFrames(catalogue.parseStepsTotal());
-    CharacterWardrobe::makeAll();
+    if (makeWardrobe) CharacterWardrobe::makeAll();
     return !catalogue.getBodyAssets().empty();
 }
 

@@ -20,8 +20,9 @@ public:
 
     // Sets the environment of the model and the catalogue; pictures come from `baseUrl` (the configuration's
     // picture base, relative to the install directory, when empty). On "mobileApp" the device bundles are
-    // loaded first. False when the content is missing or does not load.
-    static bool load(const std::string& environment, const std::string& baseUrl = {});
+    // loaded first. Without `makeWardrobe` the items are left to the builder, which makes them itself. False
+    // when the content is missing or does not load.
+    static bool load(const std::string& environment, const std::string& baseUrl = {}, bool makeWardrobe = true);
 };
 
 }  // namespace qm

@@ -263,11 +263,22 @@ AssetRecordPtr AssetManager::getUnderwear(int bodyTypeIndex)
 bool AssetManager::addCharacterItem(int bodyTypeIndex, CharacterItemRegistry::ItemPtr item,
                                     const CharacterItemSlot& slot)
 {
-    // A body type that cannot be worn registers nothing of its own.
+    skipUnusableBefore(bodyTypeIndex);
+    return m_registry.addCharacterItem(bodyTypeIndex, std::move(item), slot);
+}
+
+bool AssetManager::keepCharacterItemPlace(int bodyTypeIndex, const CharacterItemSlot& slot)
+{
+    skipUnusableBefore(bodyTypeIndex);
+    return m_registry.keepPlace(bodyTypeIndex, slot);
+}
+
+// A body type that cannot be worn registers nothing of its own.
+void AssetManager::skipUnusableBefore(int bodyTypeIndex)
+{
     while (m_registry.bodyTypeCount() < bodyTypeIndex && m_registry.bodyTypeCount() < m_index.size() &&
            !isUsable(m_registry.bodyTypeCount()))
         m_registry.skipBodyType();
-    return m_registry.addCharacterItem(bodyTypeIndex, std::move(item), slot);
 }
 
 const CharacterItemRegistry::ItemsByCategory& AssetManager::getCharacterItems(int bodyTypeIndex) const

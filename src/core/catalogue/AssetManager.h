@@ -97,6 +97,8 @@ public:
 
     // The item registry.
     bool addCharacterItem(int bodyTypeIndex, CharacterItemRegistry::ItemPtr item, const CharacterItemSlot& slot);
+    // An empty place in the slot, where the catalogue has an object that cannot be worn.
+    bool keepCharacterItemPlace(int bodyTypeIndex, const CharacterItemSlot& slot);
     const CharacterItemRegistry::ItemsByCategory& getCharacterItems(int bodyTypeIndex) const;
     CharacterItemRegistry::ItemPtr getObjectById(int objectId) const;
     const CharacterItemRegistry::ItemList& characterItems() const { return m_registry.characterItems(); }
@@ -118,6 +120,7 @@ private:
     void beginBodyType(int bodyTypeIndex);
     void reportProgress() const;
     bool isUsable(int bodyTypeIndex) const;
+    void skipUnusableBefore(int bodyTypeIndex);
     std::vector<AssetGroup> makeBodyGroups(const CatalogueRecordMaker& maker);
     std::vector<AssetGroup> makeLayerGroups(int bodyTypeIndex, const std::string& category);
     std::vector<ThumbRecordPtr> makeTiles(int bodyTypeIndex, const std::string& category) const;

@@ -19,6 +19,15 @@ bool CharacterItemRegistry::addCharacterItem(int bodyTypeIndex, ItemPtr item, co
     return true;
 }
 
+bool CharacterItemRegistry::keepPlace(int bodyTypeIndex, const CharacterItemSlot& slot)
+{
+    const int known = static_cast<int>(m_byBodyType.size());
+    if (bodyTypeIndex < 0 || bodyTypeIndex > known) return false;
+    if (bodyTypeIndex == known) m_byBodyType.emplace_back();
+    m_byBodyType[static_cast<std::size_t>(bodyTypeIndex)][slot.category][slot.bodypart].push_back(nullptr);
+    return true;
+}
+
 const CharacterItemRegistry::ItemsByCategory& CharacterItemRegistry::getCharacterItems(int bodyTypeIndex) const
 {
     static const ItemsByCategory none;

@@ -12,7 +12,7 @@ namespace qm {
 class CharacterItem;
 
 // Every shared wearable item, filed by body type, category type and body part (the position in a slot's list
-// is the item's index there), by object id, and in the order of registration. Nothing is ever taken out.
+// is the item's index there, an empty place for an object that cannot be worn), by object id, and in the order of registration. Nothing is ever taken out.
 class CharacterItemRegistry {
 public:
     using ItemPtr = std::shared_ptr<CharacterItem>;
@@ -24,6 +24,10 @@ public:
     // filed under the wrong body type, so it is refused with a line on standard error, as are a negative one
     // and a missing item. A later item with the same object id replaces the earlier one in the id lookup.
     bool addCharacterItem(int bodyTypeIndex, ItemPtr item, const CharacterItemSlot& slot);
+
+    // Keeps an empty place in the slot, for an object that cannot be worn, so the later items keep their index.
+    // Refused like an item of an unknown body type.
+    bool keepPlace(int bodyTypeIndex, const CharacterItemSlot& slot);
 
     // Files an empty body type in the next place, for one that cannot be worn, so the later ones keep their
     // index.

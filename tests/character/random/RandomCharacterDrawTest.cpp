@@ -163,24 +163,37 @@ TEST_F(RandomDraws, TheSameSeedGivesTheSameCharacters)
     for (int i = 0; i < 50; ++i) EXPECT_EQ(draw(first, 0.5), draw(second, 0.5));
 }
 
+const std::vector<int> ALL_FOUR = {0, 1, 2, 3};
+
 TEST(RandomBodyType, TheRequestedOneOrOneDrawnUniformly)
 {
     RandomCharacter random(RandomCharacter::seeded(9));
-    EXPECT_EQ(random.drawBodyType(2, 4), 2);
-    EXPECT_EQ(random.drawBodyType(0, 4), 0);
-    EXPECT_EQ(random.drawBodyType(-1, 0), 0) << "no body types: the first";
+    EXPECT_EQ(random.drawBodyType(2, ALL_FOUR), 2);
+    EXPECT_EQ(random.drawBodyType(0, ALL_FOUR), 0);
+    EXPECT_EQ(random.drawBodyType(-1, {}), 0) << "no body types: the first";
     std::map<int, int> counts;
     constexpr int draws = 4000;
-    for (int i = 0; i < draws; ++i) ++counts[random.drawBodyType(-1, 4)];
+    for (int i = 0; i < draws; ++i) ++counts[random.drawBodyType(-1, ALL_FOUR)];
     ASSERT_EQ(counts.size(), 4u);
     for (const auto& [bodyType, count] : counts) EXPECT_NEAR(count / double(draws), 0.25, 0.03) << bodyType;
+}
+
+TEST(RandomBodyType, OnlyABodyTypeThatCanBeWornIsDrawn)
+{
+    RandomCharacter random(RandomCharacter::seeded(4));
+    std::map<int, int> counts;
+    constexpr int draws = 3000;
+    for (int i = 0; i < draws; ++i) ++counts[random.drawBodyType(-1, {0, 2, 3})];
+    EXPECT_EQ(counts.count(1), 0u) << "body type 1 cannot be worn";
+    ASSERT_EQ(counts.size(), 3u);
+    for (const auto& [bodyType, count] : counts) EXPECT_NEAR(count / double(draws), 1 / 3.0, 0.03) << bodyType;
 }
 
 TEST(RandomBodyType, ASourceThatStraysOutsideTheUnitIntervalStillPicksInsideTheLists)
 {
     for (const double stray : {1.0, 7.5, -3.0}) {
         RandomCharacter random([stray] { return stray; });
-        const int bodyType = random.drawBodyType(-1, 4);
+        const int bodyType = random.drawBodyType(-1, ALL_FOUR);
         EXPECT_GE(bodyType, 0);
         EXPECT_LT(bodyType, 4);
         auto item = std::make_shared<CharacterItem>();

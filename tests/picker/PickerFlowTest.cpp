@@ -1,0 +1,282 @@
+#include "PickerScenario.h"
+
+#include "core/catalogue/AssetManager.h"
+#include "core/events/CategoryEvent.h"
+#include "core/events/CharacterEvent.h"
+#include "core/events/ColorEvent.h"
+#include "core/events/EditCharacterEvent.h"
+#include "core/model/Model.h"
+#include "core/util/SharedXml.h"
+#include "platform/input/KeyboardEvent.h"
+#include "platform/text/TextField.h"
+
+#include <gtest/gtest.h>
+
+namespace qm {
+namespace {
+
+constexpr int SKIN = 1;
+constexpr int HAIR = 3;
+
+class PickerFlowTest : public PickerScenario, public ::testing::WithParamInterface<std::string> {
+protected:
+    PickerFlowTest() : PickerScenario(GetParam()) {}
+
+    bool onFlagShip() const { return GetParam() == Model::FLAG_SHIP; }
+    int last() const { return pageCount() - 1; }
+
+    void key(int code)
+    {
+        m_harness.pressKey(code);
+        settleSlides();
+    }
+
+    void clickArrow(const EasyButtonPtr& arrow)
+    {
+        m_harness.click(*arrow);
+        settleSlides();
+    }
+
+    // A vertical swipe over the upper part of the stage: up is the next page.
+    void swipeVertically(double dy)
+    {
+        m_harness.swipe({240, 300}, {240, 300 + dy}, 6);
+        settleSlides();
+    }
+
+    void send(Event& event)
+    {
+        m_harness.stage().dispatchEvent(event);
+        settleSlides();
+    }
+
+    // The character XML of body type `bodyType` wearing a few items, as a saved avatar holds it.
+    SharedXml savedAvatar(int bodyType)
+    {
+        Character& source = avatar(bodyType);
+        source.setDefaultBody();
+        source.addCharacterItem("hair", "hair", 2, true);
+        return SharedXml::copyOf(*source.characterData());
+    }
+};
+
+INSTANTIATE_TEST_SUITE_P(Environments, PickerFlowTest,
+                         ::testing::Values(Model::FLAG_SHIP, Model::MOBILE_SITE, Model::MOBILE_APP));
+
+TEST_P(PickerFlowTest, PagesMoveByArrowsKeysAndOffTheFlagShipByVerticalSwipes)
+{
+    begin();
+    clickArrow(m_picker->arrows().nextPage());
+    EXPECT_EQ(m_picker->category(), 1);
+    EXPECT_DOUBLE_EQ(m_picker->currentPage()->y(), 0);
+    key(KeyboardEvent::S);
+    key(KeyboardEvent::DOWN);
+    EXPECT_EQ(m_picker->category(), 3);
+    key(KeyboardEvent::W);
+    EXPECT_EQ(m_picker->category(), 2);
+    key(KeyboardEvent::UP);
+    key(KeyboardEvent::UP);
+    EXPECT_EQ(m_picker->category(), 1) << "the previous-page action never leaves page 1";
+    clickArrow(m_picker->arrows().prevPage());
+    EXPECT_EQ(m_picker->category(), 1) << "a dimmed arrow still runs its action";
+
+    swipeVertically(-60);
+    EXPECT_EQ(m_picker->category(), onFlagShip() ? 1 : 2);
+    swipeVertically(60);
+    EXPECT_EQ(m_picker->category(), 1);
+    swipeVertically(-20);
+    EXPECT_EQ(m_picker->category(), 1) << "a short swipe springs back";
+    EXPECT_DOUBLE_EQ(m_picker->currentPage()->y(), 0);
+
+    for (int page = 1; page < last() + 2; ++page) key(KeyboardEvent::S);
+    EXPECT_EQ(m_picker->category(), last());
+    EXPECT_FALSE(m_picker->arrows().nextItem()->visible());
+    EXPECT_EQ(m_picker->arrows().nextPage()->visible(), onFlagShip()) << "faded out on the last page off the flagShip";
+}
+
+TEST_P(PickerFlowTest, EveryItemPageDressesTheCurrentAvatar)
+{
+    begin();
+    Character& current = avatar(0);
+    for (int page = SKIN; page < last(); ++page) {
+        m_picker->setCategory(page);
+        settleSlides();
+        const std::string type = AssetManager::instance().getCategoryData()[static_cast<std::size_t>(page)];
+        // Arrival wears the centre item of a strip page; a grid page waits for a choice.
+        m_picker->nextItem();
+        CategoryEvent random(CategoryEvent::RANDOM_ITEM, page);
+        m_harness.stage().dispatchEvent(random);
+        settleSlides();
+        EXPECT_FALSE(worn(current, type).empty()) << type;
+    }
+}
+
+TEST_P(PickerFlowTest, TheBodyChooserMakesTheChosenBodyTypesStackLiveAndMovesTheRow)
+{
+    begin();
+    const double start = avatar(1).x();
+    key(KeyboardEvent::D);
+    EXPECT_EQ(Model::instance().bodyTypeId(), 1);
+    EXPECT_EQ(m_picker->bodyTypeId(), 1);
+    EXPECT_EQ(Model::instance().character().get(), &avatar(1));
+    EXPECT_DOUBLE_EQ(avatar(1).x(), start - m_picker->characters()->spacing());
+    EXPECT_TRUE(m_picker->categories()[1][2]->visible());
+    EXPECT_FALSE(m_picker->categories()[0][2]->visible());
+    key(KeyboardEvent::S);
+    m_picker->setCategory(HAIR);
+    settleSlides();
+    EXPECT_FALSE(worn(avatar(1), "hair").empty()) << "choices dress the chosen body type's avatar";
+    EXPECT_TRUE(worn(avatar(0), "hair").empty());
+    EXPECT_EQ(m_picker->characters()->getChildAt(m_picker->characters()->numChildren() - 1).get(), &avatar(1))
+        << "the avatar being dressed stands in front of the window";
+}
+
+TEST_P(PickerFlowTest, UndoGoesBackOneEditAtATime)
+{
+    begin();
+    m_picker->setCategory(HAIR);
+    settleSlides();
+    const auto firstHair = worn(avatar(0), "hair");
+    m_picker->nextItem();
+    settleSlides();
+    ASSERT_NE(worn(avatar(0), "hair"), firstHair);
+    CharacterEvent undo(CharacterEvent::UNDO);
+    send(undo);
+    EXPECT_EQ(worn(avatar(0), "hair"), firstHair);
+}
+
+TEST_P(PickerFlowTest, EditingASavedAvatarOpensThePageAfterAndUndoNeverGoesPastTheSavedAvatar)
+{
+    begin();
+    m_picker->setCategory(HAIR);
+    settleSlides();
+    m_picker->nextItem();
+    settleSlides();
+    const SharedXml saved = savedAvatar(2);
+    const auto savedHair = worn(avatar(2), "hair");
+    std::vector<std::string> undoNotices;
+    ListenerOwner owner;
+    m_harness.stage().addEventListener(CharacterEvent::UNDO_UNAVAILABLE, owner, "n",
+                                       [&](Event&) { undoNotices.push_back("unavailable"); });
+
+    EditCharacterEvent edit(EditCharacterEvent::BEGIN_EDITING, 2, saved, 1);
+    send(edit);
+    EXPECT_EQ(m_picker->category(), 2);
+    EXPECT_EQ(Model::instance().bodyTypeId(), 2);
+    EXPECT_EQ(m_picker->chooser()->carousel()->selectedPos(), 2);
+    EXPECT_FALSE(undoNotices.empty());
+    EXPECT_EQ(worn(avatar(2), "hair"), savedHair);
+
+    CharacterEvent undo(CharacterEvent::UNDO);
+    send(undo);
+    EXPECT_EQ(worn(avatar(2), "hair"), savedHair) << "undo goes back to the saved avatar";
+    send(undo);
+    EXPECT_EQ(worn(avatar(2), "hair"), savedHair) << "and never past it, to states of an earlier avatar";
+    EXPECT_TRUE(avatar(2).undoQueue().empty());
+    EXPECT_FALSE(worn(avatar(2), "bodies").empty());
+}
+
+TEST_P(PickerFlowTest, BeginEditingWithCategorySevenOpensTheSavePage)
+{
+    begin();
+    EditCharacterEvent edit(EditCharacterEvent::BEGIN_EDITING, 1, savedAvatar(1), last());
+    send(edit);
+    EXPECT_EQ(m_picker->category(), last());
+}
+
+// A saved or random avatar of a locked body type is centred in the chooser and the row as it is, not one past it.
+TEST_P(PickerFlowTest, EditingAnAvatarOfALockedBodyTypeCentresThatBodyType)
+{
+    begin();
+    const int locked = 3;
+    ASSERT_TRUE(m_picker->chooser()->carousel()->tiles()[locked]->locked());
+    EditCharacterEvent edit(EditCharacterEvent::BEGIN_EDITING, locked, savedAvatar(locked), 1);
+    send(edit);
+    EXPECT_EQ(m_picker->chooser()->carousel()->selectedPos(), locked);
+    EXPECT_EQ(Model::instance().bodyTypeId(), locked);
+    EXPECT_DOUBLE_EQ(avatar(locked).x(), m_picker->characters()->baseX()) << "the edited avatar stands in the centre";
+}
+
+TEST_P(PickerFlowTest, KeysTypedIntoATextFieldNeverDriveTheBuilder)
+{
+    begin();
+    m_picker->setCategory(HAIR);
+    settleSlides();
+    auto field = std::make_shared<TextField>();
+    field->setType(TextFieldType::Input);
+    m_harness.stage().addChild(field);
+    m_harness.stage().setFocus(field);
+    const int selected = static_cast<Category&>(*m_picker->currentPage()).carousel()->selectedPos();
+    for (const int code : {KeyboardEvent::W, KeyboardEvent::S, KeyboardEvent::A, KeyboardEvent::D, KeyboardEvent::UP})
+        key(code);
+    EXPECT_EQ(m_picker->category(), HAIR);
+    EXPECT_EQ(static_cast<Category&>(*m_picker->currentPage()).carousel()->selectedPos(), selected);
+    m_harness.stage().setFocus(nullptr);
+    key(KeyboardEvent::S);
+    EXPECT_EQ(m_picker->category(), HAIR + 1);
+}
+
+TEST_P(PickerFlowTest, PagesAndBodyTypesOutsideTheBuilderChangeNothing)
+{
+    begin();
+    m_picker->setCategory(HAIR);
+    settleSlides();
+    for (const int page : {8, -5, 99}) {
+        CategoryEvent change(CategoryEvent::CHANGE_CATEGORY, page);
+        send(change);
+        EXPECT_EQ(m_picker->category(), HAIR) << page;
+    }
+    EditCharacterEvent edit(EditCharacterEvent::BEGIN_EDITING, 42, savedAvatar(0), 1);
+    send(edit);
+    CharacterEvent body(CharacterEvent::SET_ITEM, 0, "bodies", "bodies", 17);
+    send(body);
+    CharacterEvent stray(CharacterEvent::SET_ITEM, -3, "hair", "hair", 1);
+    send(stray);
+    EXPECT_EQ(Model::instance().bodyTypeId(), 0);
+    EXPECT_EQ(m_picker->bodyTypeId(), 0);
+    EXPECT_EQ(m_picker->category(), HAIR);
+}
+
+TEST_P(PickerFlowTest, KeysAndSwipesDoNothingWhileTheBuilderIsHidden)
+{
+    begin();
+    m_picker->setVisible(false);
+    key(KeyboardEvent::S);
+    key(KeyboardEvent::D);
+    swipeVertically(-80);
+    EXPECT_EQ(m_picker->category(), 0);
+    EXPECT_EQ(Model::instance().bodyTypeId(), 0);
+}
+
+TEST_P(PickerFlowTest, StartOverLeavesTheWindowArtTopmostAndTheChooserCurrent)
+{
+    begin();
+    key(KeyboardEvent::D);
+    key(KeyboardEvent::S);
+    CharacterEvent over(CharacterEvent::START_OVER);
+    send(over);
+    const auto& row = *m_picker->characters();
+    EXPECT_EQ(row.getChildAt(row.numChildren() - 1), row.window());
+    EXPECT_EQ(m_picker->bodyTypeId(), 0);
+    EXPECT_EQ(m_picker->category(), 0);
+}
+
+TEST_P(PickerFlowTest, KeysStopWhileTheColourScreenOrTheGalleryIsOpen)
+{
+    begin();
+    ColorEvent open(ColorEvent::SHOW_COLORIZE_SCRIM);
+    send(open);
+    key(KeyboardEvent::S);
+    EXPECT_EQ(m_picker->category(), 0);
+    ColorEvent close(ColorEvent::HIDE_COLORIZE_SCRIM);
+    send(close);
+    key(KeyboardEvent::S);
+    EXPECT_EQ(m_picker->category(), 1);
+    CategoryEvent gallery(CategoryEvent::EDIT_AVATAR);
+    send(gallery);
+    key(KeyboardEvent::S);
+    EXPECT_EQ(m_picker->category(), 1);
+}
+
+}  // namespace
+}  // namespace qm
