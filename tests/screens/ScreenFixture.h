@@ -2,6 +2,7 @@
 
 #include "character/CharacterBuilder.h"
 #include "core/events/CategoryEvent.h"
+#include "core/events/CharacterEvent.h"
 #include "core/events/EditCharacterEvent.h"
 #include "dialogs/DialogFixture.h"
 #include "platform/display/ListenerOwner.h"
