@@ -53,6 +53,8 @@ protected:
         m_loaded = ShippedWardrobe::load(environment, environment == Model::MOBILE_APP ? "" : BASE_URL);
         m_builder = std::make_shared<CharacterBuilder>();
         m_builder->setVisible(false);
+        // The same random avatars in every run.
+        m_builder->setRandomSource(RandomCharacter::seeded(11));
         stage().addChild(m_builder);
         Model::instance().setCharacterBuilder(m_builder);
         m_bus = std::make_unique<ScreenBusLog>(stage());
