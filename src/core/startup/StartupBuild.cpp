@@ -1,13 +1,15 @@
 #include "core/startup/StartupBuild.h"
 
-#include "character/CharacterBuilder.h"
-#include "core/events/CategoryEvent.h"
-#include "core/events/CharacterEvent.h"
 #include "core/model/Model.h"
+#include "dialogs/AssembleWallpaperScrim.h"
+#include "dialogs/EmailScrim.h"
+#include "dialogs/ForumAvatarScrim.h"
+#include "dialogs/HelpScrimFlagShip.h"
+#include "dialogs/LoginScrim.h"
 #include "dialogs/SaveAskScrim.h"
-#include "picker/Picker.h"
-#include "picker/PickerUI.h"
-#include "platform/display/Stage.h"
+#include "dialogs/SaveScrim.h"
+#include "dialogs/UnlockScrim.h"
+#include "screens/AvatarCreator.h"
 
 #include <algorithm>
 
@@ -20,34 +22,20 @@ const std::vector<std::string> DEVICE = {Model::MOBILE_APP};
 const std::vector<std::string> FLAG_SHIP_ONLY = {Model::FLAG_SHIP};
 const std::vector<std::string> EVERYWHERE = {};
 
-// The screen controller will own the builder; until it exists the builder is made here, with its toolbar,
-// and opened for a new avatar as soon as its pages are built.
-DisplayObjectPtr makeBuilder()
+template <typename Component>
+DisplayObjectPtr make()
 {
-    Model& model = Model::instance();
-    if (!model.characterBuilder()) model.setCharacterBuilder(std::make_shared<CharacterBuilder>());
-    return std::make_shared<Picker>();
+    return std::make_shared<Component>();
 }
 
-void openBuilder(const DisplayObjectPtr& component)
+void initScreens(const DisplayObjectPtr& component)
 {
-    auto& picker = static_cast<Picker&>(*component);
-    picker.addChild(std::make_shared<PickerUI>());
-    Stage* bus = picker.stage();
-    if (!bus) return;
-    bus->addEventListener(CategoryEvent::CREATION_COMPLETE, picker, "open", [&picker](Event&) {
-        Stage* onStage = picker.stage();
-        if (!onStage) return;
-        onStage->removeEventListener(CategoryEvent::CREATION_COMPLETE, picker, "open");
-        picker.onBodySelect(0);
-        CharacterEvent begin(CharacterEvent::BEGIN);
-        onStage->dispatchEvent(begin);
-    });
+    static_cast<AvatarCreator&>(*component).init();
 }
 
-DisplayObjectPtr makeSaveAskScrim()
+void registerLogin(const DisplayObjectPtr& component)
 {
-    return std::make_shared<SaveAskScrim>();
+    Model::instance().setLoginScrimRef(std::static_pointer_cast<LoginScrim>(component));
 }
 
 }  // namespace
@@ -55,18 +43,17 @@ DisplayObjectPtr makeSaveAskScrim()
 std::vector<StartupBuild::Entry> StartupBuild::standardEntries()
 {
     return {
-        {"AvatarCreator", EVERYWHERE, {}, {}},
-        {"Picker", EVERYWHERE, makeBuilder, openBuilder},
-        {"AssembleWallpaperScrim", EVERYWHERE, {}, {}},
+        {"AvatarCreator", EVERYWHERE, make<AvatarCreator>, initScreens},
+        {"AssembleWallpaperScrim", EVERYWHERE, make<AssembleWallpaperScrim>, {}},
         {"FacebookScrim", EVERYWHERE, {}, {}},
-        {"ForumAvatarScrim", EVERYWHERE, {}, {}},
-        {"UnlockScrim", WEB, {}, {}},
-        {"SaveAskScrim", EVERYWHERE, makeSaveAskScrim, {}},
-        {"LoginScrim", EVERYWHERE, {}, {}},
+        {"ForumAvatarScrim", EVERYWHERE, make<ForumAvatarScrim>, {}},
+        {"UnlockScrim", WEB, make<UnlockScrim>, {}},
+        {"SaveAskScrim", EVERYWHERE, make<SaveAskScrim>, {}},
+        {"LoginScrim", EVERYWHERE, make<LoginScrim>, registerLogin},
         {"SaveToCameraRollScrim", DEVICE, {}, {}},
-        {"SaveScrim", EVERYWHERE, {}, {}},
-        {"EmailScrim", EVERYWHERE, {}, {}},
-        {"HelpScrimFlagShip", FLAG_SHIP_ONLY, {}, {}},
+        {"SaveScrim", EVERYWHERE, make<SaveScrim>, {}},
+        {"EmailScrim", EVERYWHERE, make<EmailScrim>, {}},
+        {"HelpScrimFlagShip", FLAG_SHIP_ONLY, make<HelpScrimFlagShip>, {}},
     };
 }
 
