@@ -88,6 +88,7 @@ protected:
     }
 
     void send(Event& event) { stage().dispatchEvent(event); }
+    const FakeTransport& transport() const { return *m_fake; }
     std::vector<std::string> sent() const { return m_bus->entries; }
     const SharedXml& handedOver() const { return m_bus->handedOver; }
     void clearSent() { m_bus->entries.clear(); }

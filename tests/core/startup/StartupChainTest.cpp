@@ -46,16 +46,16 @@ const std::vector<std::string> WEB_LOADS = {
 
 const EnvironmentCase ENVIRONMENTS[] = {
     {Model::FLAG_SHIP, WEB_LOADS, true,
-     {"AvatarCreator", "Picker", "AssembleWallpaperScrim", "FacebookScrim", "ForumAvatarScrim", "UnlockScrim", "SaveAskScrim",
+     {"AvatarCreator", "AssembleWallpaperScrim", "FacebookScrim", "ForumAvatarScrim", "UnlockScrim", "SaveAskScrim",
       "LoginScrim", "SaveScrim", "EmailScrim", "HelpScrimFlagShip"}},
     {Model::MOBILE_SITE, WEB_LOADS, true,
-     {"AvatarCreator", "Picker", "AssembleWallpaperScrim", "FacebookScrim", "ForumAvatarScrim", "UnlockScrim", "SaveAskScrim",
+     {"AvatarCreator", "AssembleWallpaperScrim", "FacebookScrim", "ForumAvatarScrim", "UnlockScrim", "SaveAskScrim",
       "LoginScrim", "SaveScrim", "EmailScrim"}},
     {Model::MOBILE_APP,
      {StartupFixture::CONFIG_PATH, StartupFixture::FONTS_PATH, StartupFixture::SITE_DATA_PATH,
       StartupFixture::CHARACTER_DATA_PATH},
      false,
-     {"AvatarCreator", "Picker", "AssembleWallpaperScrim", "FacebookScrim", "ForumAvatarScrim", "SaveAskScrim", "LoginScrim",
+     {"AvatarCreator", "AssembleWallpaperScrim", "FacebookScrim", "ForumAvatarScrim", "SaveAskScrim", "LoginScrim",
       "SaveToCameraRollScrim", "SaveScrim", "EmailScrim"}},
 };
 
@@ -134,7 +134,7 @@ TEST_F(StartupChainTest, OnTheDeviceTheBundlesLoadBeforeTheBuild)
     ASSERT_TRUE(runUntilStep(Step::Built));
 
     EXPECT_TRUE(bundlesWereReady);
-    EXPECT_EQ(built.size(), 10u);
+    EXPECT_EQ(built.size(), 9u);
 }
 
 // --- start parameters --------------------------------------------------------------------------------------
