@@ -1,16 +1,33 @@
 #!/usr/bin/env bash
 # The creator as its users meet it: started with scripts/run in a window of a virtual screen, driven by real
-# input events, a screenshot at each step (kept in the build's e2e-screenshots folder).
+# input events, a screenshot at each step (kept in the build's e2e-screenshots folder): the start screen, the
+# randomiser twice and back, a new avatar in the builder, a page down and one item worn.
 # Usage: creator.sh [flagShip|mobileSite|mobileApp]
 source "$(dirname "$0")/e2e-lib.sh"
 
 environment=${1:-flagShip}
-# The next-page arrow: its centre and a point of its yellow face above the arrow head.
+# Places on the stage: the start screen's new-avatar and randomiser buttons (and a point of the yellow face of
+# the first), the builder's next-page arrow (its centre and a point of its yellow face), the second tile of the
+# skin-tone page, the randomiser's shuffle and close buttons and a point of its yellow button, and the regions
+# where the builder's and the randomiser's avatars stand.
 case "$environment" in
-  flagShip) stage=990x600 next_x=936 next_y=348 face_y=330 ;;
-  mobileSite | mobileApp) stage=480x800 next_x=437 next_y=160 face_y=144 ;;
+  flagShip)
+    stage=990x600 new_x=495 new_y=475 new_face_y=466 random_x=495 random_y=522
+    next_x=936 next_y=348 face_y=330 tile_x=561 tile_y=509 builder_avatar=200x330+395+170
+    shuffle_x=811 shuffle_y=324 close_x=935 close_y=82 ready_x=730 ready_y=330 random_avatar=260x420+365+100
+    ;;
+  mobileSite | mobileApp)
+    stage=480x800 new_x=240 new_y=617 new_face_y=607 random_x=240 random_y=669
+    next_x=437 next_y=160 face_y=144 tile_x=300 tile_y=676 builder_avatar=160x300+160+270
+    shuffle_x=240 shuffle_y=673 close_x=240 close_y=28 ready_x=60 ready_y=771 random_avatar=260x360+110+230
+    ;;
   *) e2e_fail "unknown environment $environment" ;;
 esac
+
+# Whether the region WxH+X+Y of two screenshots differs.
+region_differs() {
+  [ "$(compare -metric AE -crop "$3" "$E2E_SHOTS/$1.png" "$E2E_SHOTS/$2.png" null: 2>&1)" != "0" ]
+}
 
 e2e_start_screen
 e2e_start_program "--browser=$environment"
@@ -19,18 +36,54 @@ e2e_wait_drawn 01-loading 20
 size=$(xdotool getwindowgeometry "$E2E_WINDOW" | sed -n 's/.*Geometry: //p')
 [ "$size" = "$stage" ] || e2e_fail "window is $size, not the $environment stage $stage"
 
-# Once loaded, the loading caption goes and the builder shows with its arrows.
-e2e_wait_yellow 02-builder "$next_x" "$face_y" 60
-sleep 1.5
-e2e_shot 02-builder
+# Once loaded, the start screen slides in with its buttons (and on "flagShip" its four samples).
+e2e_wait_yellow 02-start "$new_x" "$new_face_y" 60
+sleep 4
+e2e_shot 02-start
 
-e2e_click "$next_x" "$next_y"
+# The randomiser: a random avatar once the busy overlay has gone, another on each shuffle.
+e2e_click "$random_x" "$random_y"
+e2e_wait_yellow 03-random "$ready_x" "$ready_y" 20
+sleep 0.5
+e2e_shot 03-random
+e2e_click "$shuffle_x" "$shuffle_y"
+sleep 0.5
+e2e_wait_yellow 04-shuffled "$ready_x" "$ready_y" 20
+sleep 0.5
+e2e_shot 04-shuffled
+region_differs 03-random 04-shuffled "$random_avatar" || e2e_fail "the shuffle did not change the avatar"
+e2e_click "$shuffle_x" "$shuffle_y"
+sleep 0.5
+e2e_wait_yellow 05-shuffled-again "$ready_x" "$ready_y" 20
+sleep 0.5
+e2e_shot 05-shuffled-again
+region_differs 04-shuffled 05-shuffled-again "$random_avatar" || e2e_fail "the second shuffle did not change the avatar"
+
+# Closing the randomiser starts over: back on the start screen.
+e2e_click "$close_x" "$close_y"
+sleep 2
+e2e_wait_yellow 06-back-at-start "$new_x" "$new_face_y" 10
+e2e_shot 06-back-at-start
+
+# A new avatar: the builder shows with its arrows.
+e2e_click "$new_x" "$new_y"
+e2e_wait_yellow 07-builder "$next_x" "$face_y" 10
 sleep 1.5
-e2e_shot 03-next-page
-e2e_top_differs 02-builder 03-next-page 100 || e2e_fail "the next-page arrow did not move the page"
+e2e_shot 07-builder
 
 e2e_key s
 sleep 1.5
-e2e_shot 04-key-down
-e2e_top_differs 03-next-page 04-key-down 100 || e2e_fail "the S key did not move the page"
+e2e_shot 08-skin-page
+e2e_top_differs 07-builder 08-skin-page 100 || e2e_fail "the S key did not move the page"
+
+# One item worn: the second skin tone changes the avatar.
+e2e_click "$tile_x" "$tile_y"
+sleep 1.5
+e2e_shot 09-dressed
+region_differs 08-skin-page 09-dressed "$builder_avatar" || e2e_fail "choosing a tile did not change the avatar"
+
+e2e_click "$next_x" "$next_y"
+sleep 1.5
+e2e_shot 10-next-page
+e2e_top_differs 09-dressed 10-next-page 100 || e2e_fail "the next-page arrow did not move the page"
 echo "e2e: creator ok on $environment, screenshots in $E2E_SHOTS"
