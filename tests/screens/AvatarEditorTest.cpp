@@ -55,8 +55,6 @@ protected:
     // The builder's save at the end of an edit: the flow's base plus the saved avatar.
     void saveFromBuilder(const std::string& name)
     {
-        pugi::xml_document character;
-        entryNamed(*listOf({}), {name});
         const auto one = listOf({{name}});
         const pugi::xml_node saved = one->document_element().first_child();
         if (onDevice()) {
@@ -69,7 +67,7 @@ protected:
         Model::instance().toSaveXML(saved);
         ASSERT_TRUE(EventLoopWait::until([&answered] { return answered; }));
     }
-    Names saved() const
+    Names savedNames() const
     {
         if (onDevice()) return m_written.empty() ? Names{} : m_written.back();
         return storedOnSite();
@@ -86,8 +84,6 @@ class AvatarEditorWebTest : public AvatarEditorTest {};
 class AvatarEditorDeviceTest : public AvatarEditorTest {};
 
 }  // namespace
-
-using GalleryFixture::saved;
 
 TEST_P(AvatarEditorTest, OpeningShowsEverySavedAvatarOnTheRingWithTheFirstInFront)
 {
@@ -251,7 +247,7 @@ TEST_P(AvatarEditorTest, EditingAfterADeletionSavesEveryAvatarAndBringsNoneBack)
     ASSERT_TRUE(settled({"Ann", "Bob"}));
     clickEdit();
     saveFromBuilder("Ann2");
-    EXPECT_EQ(saved(), (Names{"Ann", "Bob", "Ann2"}));
+    EXPECT_EQ(savedNames(), (Names{"Ann", "Bob", "Ann2"}));
 }
 
 // An avatar saved in one flow survives editing another from the gallery later in the same run.
@@ -262,11 +258,11 @@ TEST_P(AvatarEditorTest, EditingFromTheGalleryAfterASaveKeepsTheSavedAvatar)
     if (onDevice()) MobileData::instance().setFromDeviceXML(MobileData::instance().currentXML());
     else Model::instance().setFromWebXML(Model::instance().currentXML());
     saveFromBuilder("Cat");
-    ASSERT_EQ(saved(), (Names{"Ann", "Bob", "Cat"}));
+    ASSERT_EQ(savedNames(), (Names{"Ann", "Bob", "Cat"}));
     open();
     clickEdit();
     saveFromBuilder("Ann2");
-    EXPECT_EQ(saved(), (Names{"Ann", "Bob", "Cat", "Ann2"}));
+    EXPECT_EQ(savedNames(), (Names{"Ann", "Bob", "Cat", "Ann2"}));
     EXPECT_EQ(currentNames(), (Names{"Ann", "Bob", "Cat", "Ann2"}));
 }
 
@@ -288,7 +284,7 @@ TEST_P(AvatarEditorTest, AFailedDeletionBringsTheListBackAndSaysSo)
     m_saveFails = m_deviceFails = false;
     clickEdit();
     saveFromBuilder("Cat");
-    EXPECT_EQ(saved(), (Names{"Ann", "Bob", "Cat"}));
+    EXPECT_EQ(savedNames(), (Names{"Ann", "Bob", "Cat"}));
     // The next opening starts without the notice.
     open();
     EXPECT_FALSE(m_gallery->notice()->visible());
@@ -346,7 +342,7 @@ TEST_P(AvatarEditorDeviceTest, SwipesTurnTheRingOnlyInTheUpperThreeQuartersOfThe
     };
     const std::vector<Swipe> swipes = {
         {{300, 300}, {269, 310}, 1},  // 31 to the left, 10 down: forward
-        {{300, 700}, {269, 710}, 1},  // released in the lowest quarter: nothing
+        {{300, 640}, {269, 650}, 1},  // released in the lowest quarter: nothing
         {{300, 300}, {270, 300}, 1},  // 30: too short
         {{300, 300}, {250, 350}, 1},  // 50 down: not a swipe
         {{269, 300}, {300, 290}, 0},  // to the right: back
