@@ -330,6 +330,7 @@ void AvatarEditor::turn(int step)
     m_currentIndex = (m_currentIndex + step + count) % count;
     showName();
     updateControls();
+    m_ring.drawAround(static_cast<std::size_t>(m_currentIndex));
     m_ring.slide(-step);
 }
 

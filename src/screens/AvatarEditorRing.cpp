@@ -33,6 +33,23 @@ void AvatarEditorRing::build(DisplayObjectContainer& holder, const std::vector<p
         avatar->setCarouselWidth(ringWidth);
         avatar->moveBy(0, SETTLE_SECONDS);
     }
+    m_drawn.assign(m_avatars.size(), false);
+    drawAround(0);
+}
+
+// Slots are wider than the stage, so only the front avatar and the two that slide in next can be seen: those
+// are drawn (and wait for their pictures) now, the others when they come next to the front. Opening a long
+// gallery then costs about as much as a short one.
+void AvatarEditorRing::drawAround(std::size_t front)
+{
+    const std::size_t count = m_avatars.size();
+    if (count == 0) return;
+    for (const std::size_t index : {front, (front + 1) % count, (front + count - 1) % count}) {
+        if (m_drawn[index]) continue;
+        m_drawn[index] = true;
+        m_avatars[index]->refreshBitmap(true);
+        if (m_bodyTypes[index]) m_avatars[index]->listenForAssetLoads();
+    }
 }
 
 // The avatar is placed before it draws, so its first snapshot is already where it stands.
@@ -53,8 +70,6 @@ CharacterPtr AvatarEditorRing::makeAvatar(std::size_t index, const std::vector<p
     m_bodyTypes.push_back(bodyType);
     avatar->setCharacterData(bodyType ? ownCopyOf(entry) : nullptr);
     avatar->setBodyTypeId(bodyType.value_or(0));
-    avatar->refreshBitmap(true);
-    if (bodyType) avatar->listenForAssetLoads();
     return avatar;
 }
 
@@ -66,6 +81,7 @@ void AvatarEditorRing::clear()
     }
     m_avatars.clear();
     m_bodyTypes.clear();
+    m_drawn.clear();
 }
 
 std::optional<int> AvatarEditorRing::bodyTypeAt(std::size_t index) const

@@ -41,6 +41,8 @@ public:
     // The entry's body type, or none for an entry that is shown blank.
     std::optional<int> bodyTypeAt(std::size_t index) const;
 
+    // Draws the avatar at `front` and its two neighbours, unless drawn already.
+    void drawAround(std::size_t front);
     // Every avatar one slot to the left (forward, -1) or to the right (back, 1).
     void slide(int steps);
 
@@ -50,6 +52,7 @@ private:
 
     std::vector<CharacterPtr> m_avatars;
     std::vector<std::optional<int>> m_bodyTypes;
+    std::vector<bool> m_drawn;
 };
 
 }  // namespace qm

@@ -128,6 +128,22 @@ TEST_P(AvatarEditorTest, ArrowsAndKeysTurnTheRingAndWrapBothWays)
     }
 }
 
+TEST_P(AvatarEditorTest, AvatarsAreDrawnWhenTheyComeNextToTheFront)
+{
+    GalleryFixture::saved({{"Ann"}, {"Bob"}, {"Cat"}, {"Dan"}, {"Eve"}});
+    open();
+    const auto drawn = [this] {
+        std::vector<bool> flags;
+        for (const CharacterPtr& avatar : m_gallery->avatars()) flags.push_back(avatar->snapshot() != nullptr);
+        return flags;
+    };
+    EXPECT_EQ(drawn(), (std::vector<bool>{true, true, false, false, true}));
+    harness().pressKey(KEY_D);
+    EXPECT_EQ(drawn(), (std::vector<bool>{true, true, true, false, true}));
+    harness().pressKey(KEY_D);
+    EXPECT_EQ(drawn(), (std::vector<bool>{true, true, true, true, true}));
+}
+
 TEST_P(AvatarEditorTest, AnEmptyListShowsNothingAndTurningOrDeletingDoesNothing)
 {
     GalleryFixture::saved({});
