@@ -134,7 +134,7 @@ TEST_P(AvatarEditorTest, AvatarsAreDrawnWhenTheyComeNextToTheFront)
     open();
     const auto drawn = [this] {
         std::vector<bool> flags;
-        for (const CharacterPtr& avatar : m_gallery->avatars()) flags.push_back(avatar->snapshot() != nullptr);
+        for (const CharacterPtr& avatar : m_gallery->avatars()) flags.push_back(avatar->snapshot() && avatar->snapshot()->width() > 1);
         return flags;
     };
     EXPECT_EQ(drawn(), (std::vector<bool>{true, true, false, false, true}));
