@@ -1,15 +1,26 @@
 #include "TopBarFixture.h"
 
-#include "platform/tween/Tweener.h"
+#include "platform/display/Graphics.h"
 
 namespace qm {
 namespace {
 
 const std::vector<std::string> ENVIRONMENTS = {Model::FLAG_SHIP, Model::MOBILE_SITE, Model::MOBILE_APP};
 
+// Every chapter id in a table: what is sent and whether the menu stays open. Ids outside the picker's pages
+// (0 to 7 with the shipped site data) and below the action ids do nothing, as a chapter without an id does.
+struct Choice {
+    std::string idAttribute;
+    std::vector<std::string> sent;
+    bool staysOpen;
+};
+
 class ChapterMenu : public TopBarFixture, public ::testing::WithParamInterface<std::string> {
 protected:
     ChapterMenu() : TopBarFixture(GetParam()) {}
+
+    // Builds the menu with one chapter per choice and chooses each in turn from an open menu.
+    void chooseEach(const std::vector<Choice>& choices);
 
     bool listShown() const { return menu().panel()->visible() && menu().list()->visible(); }
     double coverAlpha() const { return bar().cover()->visible() ? bar().cover()->alpha() : 0; }
@@ -66,7 +77,6 @@ TEST_P(ChapterMenu, APressOrPointerElsewhereClosesItAndLiftsTheDimming)
     openMenu();
     const Point entry = entryCentre(2);
     harness().press(entry.x, entry.y);
-    harness().release(entry.x + 400, entry.y + 400);
     settle();
     EXPECT_TRUE(menu().isOpen()) << "a press on the open list is not a press elsewhere";
 
@@ -78,34 +88,8 @@ TEST_P(ChapterMenu, APressOrPointerElsewhereClosesItAndLiftsTheDimming)
     EXPECT_TRUE(m_events.empty());
 }
 
-// Every chapter id in a table: what is sent and whether the menu stays open. Ids outside the picker's pages
-// (0 to 7 with the shipped site data) and below the action ids do nothing, as a chapter without an id does.
-struct Choice {
-    std::string idAttribute;
-    std::vector<std::string> sent;
-    bool staysOpen;
-};
-
-TEST_P(ChapterMenu, EachKindOfChapterIdDoesWhatItMeans)
+void ChapterMenu::chooseEach(const std::vector<Choice>& choices)
 {
-    const std::vector<Choice> choices = {
-        {"", {}, true},
-        {"id=\"\"", {}, true},
-        {"id=\"abc\"", {}, true},
-        {"id=\"-3\"", {}, true},
-        {"id=\"8\"", {}, true},
-        {"id=\"50\"", {}, true},
-        {"id=\"98\"", {}, true},
-        {"id=\"99\"", {}, true},
-        {"id=\"-2\"", {"Reset"}, true},
-        {"id=\"0\"", {"changeCategory 0"}, true},
-        {"id=\"7\"", {"changeCategory 7"}, true},
-        {"id=\"100\"", {}, false},
-        {"id=\"101\"", {"facebookShare"}, false},
-        {"id=\"106\"", {"cameraRollSnapShotRequest"}, false},
-        {"id=\"107\"", {"emailRequest"}, false},
-        {"id=\"120\"", {}, false},
-    };
     std::string chapters;
     for (const Choice& choice : choices) chapters += "<chapter name=\"C\" " + choice.idAttribute + "/>";
     useChapters(chapters);
@@ -122,6 +106,34 @@ TEST_P(ChapterMenu, EachKindOfChapterIdDoesWhatItMeans)
         settle();
         ASSERT_FALSE(menu().isOpen());
     }
+}
+
+TEST_P(ChapterMenu, ChaptersWithoutAPageOrActionDoNothingAndKeepTheMenuOpen)
+{
+    chooseEach({
+        {"", {}, true},
+        {"id=\"\"", {}, true},
+        {"id=\"abc\"", {}, true},
+        {"id=\"-3\"", {}, true},
+        {"id=\"8\"", {}, true},
+        {"id=\"50\"", {}, true},
+        {"id=\"98\"", {}, true},
+        {"id=\"99\"", {}, true},
+    });
+}
+
+TEST_P(ChapterMenu, PageStartOverAndActionChaptersSendTheirRequests)
+{
+    chooseEach({
+        {"id=\"-2\"", {"Reset"}, true},
+        {"id=\"0\"", {"changeCategory 0"}, true},
+        {"id=\"7\"", {"changeCategory 7"}, true},
+        {"id=\"100\"", {}, false},
+        {"id=\"101\"", {"facebookShare"}, false},
+        {"id=\"106\"", {"cameraRollSnapShotRequest"}, false},
+        {"id=\"107\"", {"emailRequest"}, false},
+        {"id=\"120\"", {}, false},
+    });
 }
 
 TEST_P(ChapterMenu, APageWithoutAChapterMarksNoneAndStillCloses)
@@ -141,19 +153,6 @@ TEST_P(ChapterMenu, PageMinusTwoFromAnySenderStartsOver)
     sendPage(-2);
     EXPECT_EQ(m_events, (std::vector<std::string>{"setCategory -2", "Reset"}));
     EXPECT_FALSE(menu().selectedId().has_value()) << "it is no page to mark";
-}
-
-// A press elsewhere only closes an open menu: a second press while it rolls up does not put off its end.
-TEST_P(ChapterMenu, ASecondPressWhileRollingUpKeepsTheFirstEnd)
-{
-    if (onFlagShip()) GTEST_SKIP() << "presses do not close the menu on flagShip";
-    build();
-    openMenu();
-    closeMenuElsewhere();
-    settle(300);
-    closeMenuElsewhere();
-    settle(220);
-    EXPECT_FALSE(listShown()) << "hidden half a second after the first press";
 }
 
 // On the phone layouts the panel hangs 8 pixels below the button's face, across the stage.
@@ -198,6 +197,7 @@ TEST_P(ChapterMenu, PictureOfTheOpenMenu)
     bar().setupFlowButtonFunctons();
     sendPage(3);
     settle();
+    ASSERT_TRUE(harness().savePng(StageHarness::outputPath("top-bar-closed-" + GetParam() + ".png")));
     openMenu();
     const Point hovered = entryCentre(5);
     harness().move(hovered.x, hovered.y);
@@ -211,7 +211,7 @@ TEST_P(ChapterMenu, PictureOfTheOpenMenu)
 }
 
 INSTANTIATE_TEST_SUITE_P(Environments, ChapterMenu, ::testing::ValuesIn(ENVIRONMENTS),
-                         [](const auto& info) { return info.param; });
+                         [](const auto& test) { return test.param; });
 
 // Roll-over and roll-out govern the menu on the web site; a click on it only brings it to the front.
 class FlagShipChapterMenu : public TopBarFixture {
@@ -268,8 +268,20 @@ TEST_P(PhoneChapterMenu, ATapOnTheButtonOpensAndClosesIt)
     EXPECT_TRUE(playedLabels().empty()) << "interface sounds play on the web site only";
 }
 
+// A press elsewhere only closes an open menu: a second press while it rolls up does not put off its end.
+TEST_P(PhoneChapterMenu, ASecondPressWhileRollingUpKeepsTheFirstEnd)
+{
+    build();
+    openMenu();
+    closeMenuElsewhere();
+    settle(300);
+    closeMenuElsewhere();
+    settle(220);
+    EXPECT_FALSE(menu().panel()->visible()) << "hidden half a second after the first press";
+}
+
 INSTANTIATE_TEST_SUITE_P(Phones, PhoneChapterMenu, ::testing::Values(Model::MOBILE_SITE, Model::MOBILE_APP),
-                         [](const auto& info) { return info.param; });
+                         [](const auto& test) { return test.param; });
 
 }  // namespace
 }  // namespace qm

@@ -27,13 +27,15 @@ TEST_P(TopBar, HasTheButtonsOfItsEnvironmentAndNoneOverlap)
                                                   ? std::vector<std::string>{"nav", "save", "help", "sound", "startOver"}
                                                   : std::vector<std::string>{"nav", "save"};
     EXPECT_EQ(names, expected);
-    const auto buttons = buttonsInOrder();
-    for (std::size_t i = 0; i < buttons.size(); ++i) {
-        const Rectangle one = buttons[i]->getBounds(nullptr);
+    // The closed menu shows only its button look; its rolled-up list is hidden.
+    std::vector<const DisplayObject*> shown = buttonsInOrder();
+    shown.front() = menu().normalLook().get();
+    for (std::size_t i = 0; i < shown.size(); ++i) {
+        const Rectangle one = shown[i]->getBounds(nullptr);
         EXPECT_GE(one.x, 0);
         EXPECT_LE(one.x + one.width, stage().stageWidth()) << names[i] << " lies on the stage";
-        for (std::size_t j = i + 1; j < buttons.size(); ++j) {
-            const Rectangle other = buttons[j]->getBounds(nullptr);
+        for (std::size_t j = i + 1; j < shown.size(); ++j) {
+            const Rectangle other = shown[j]->getBounds(nullptr);
             const bool apart = one.x + one.width <= other.x || other.x + other.width <= one.x;
             EXPECT_TRUE(apart) << names[i] << " and " << names[j];
         }
@@ -113,7 +115,9 @@ TEST_P(TopBar, SwitchesBetweenFlowAndScrimButtons)
         EXPECT_DOUBLE_EQ(piece->alpha(), 1);
     }
     for (const BasicBtnPtr& kept : {bar().help(), bar().sound(), bar().startOver()})
-        if (kept) EXPECT_TRUE(kept->visible()) << kept->name() << " stays over every screen";
+        if (kept) {
+            EXPECT_TRUE(kept->visible()) << kept->name() << " stays over every screen";
+        }
 }
 
 // Every start over forgets what the catalogue had loaded, in every environment.
@@ -129,7 +133,7 @@ TEST_P(TopBar, StartOverForgetsWhatWasLoaded)
 
 INSTANTIATE_TEST_SUITE_P(Environments, TopBar,
                          ::testing::Values(Model::FLAG_SHIP, Model::MOBILE_SITE, Model::MOBILE_APP),
-                         [](const auto& info) { return info.param; });
+                         [](const auto& test) { return test.param; });
 
 class WebTopBar : public TopBarFixture {
 protected:

@@ -68,7 +68,7 @@ protected:
     Point faceCentre() const { return centreOf(*menu().hitArea()); }
     Point entryCentre(std::size_t index) const { return centreOf(*menu().entries().at(index)); }
     // A spot on the stage away from every control of the bar.
-    Point awayFromTheBar() const { return {stage().stageWidth() / 2.0, stage().stageHeight() - 10.0}; }
+    Point awayFromTheBar() { return {stage().stageWidth() / 2.0, stage().stageHeight() - 10.0}; }
 
     // Rolled over on "flagShip", tapped elsewhere; then the roll-down runs to its end.
     void openMenu()
