@@ -1,6 +1,7 @@
 #include "TopBarFixture.h"
 
 #include "platform/display/Graphics.h"
+#include "widgets/TextLook.h"
 
 namespace qm {
 namespace {
@@ -212,6 +213,34 @@ TEST_P(ChapterMenu, PictureOfTheOpenMenu)
 
 INSTANTIATE_TEST_SUITE_P(Environments, ChapterMenu, ::testing::ValuesIn(ENVIRONMENTS),
                          [](const auto& test) { return test.param; });
+
+// The chapter of the page is marked in the highlight colour at once; the entry under the pointer lights up.
+TEST_P(ChapterMenu, EntriesMarkTheirChapterAndLightUpUnderThePointer)
+{
+    build();
+    sendPage(3);
+    settle();
+    const auto& entries = menu().entries();
+    EXPECT_EQ(entries[3]->labelBitmap()->colorTransform(), ColorTransform::tint(TextLook::HIGHLIGHT));
+    EXPECT_EQ(entries[2]->labelBitmap()->colorTransform(), ColorTransform{});
+
+    openMenu();
+    const Point fifth = entryCentre(5);
+    harness().move(fifth.x, fifth.y);
+    settle(200);
+    EXPECT_DOUBLE_EQ(entries[5]->background()->alpha(), 1);
+    EXPECT_EQ(entries[5]->labelBitmap()->colorTransform(), ColorTransform::tint(TextLook::DARK));
+    const Point third = entryCentre(3);
+    harness().move(third.x, third.y);
+    settle(200);
+    EXPECT_DOUBLE_EQ(entries[5]->background()->alpha(), 0);
+    EXPECT_EQ(entries[5]->labelBitmap()->colorTransform(), ColorTransform{});
+    const Point sixth = entryCentre(6);
+    harness().move(sixth.x, sixth.y);
+    settle(200);
+    EXPECT_EQ(entries[3]->labelBitmap()->colorTransform(), ColorTransform::tint(TextLook::HIGHLIGHT))
+        << "the marked chapter goes back to the highlight colour";
+}
 
 // Roll-over and roll-out govern the menu on the web site; a click on it only brings it to the front.
 class FlagShipChapterMenu : public TopBarFixture {
