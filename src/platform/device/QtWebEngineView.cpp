@@ -1,11 +1,12 @@
 #include "platform/device/QtWebEngineView.h"
 
+#include "platform/device/QtQuietWebEnginePage.h"
+
 #include <QApplication>
 #include <QGuiApplication>
 #include <QShortcut>
 #include <QVBoxLayout>
 #include <QWebEngineNavigationRequest>
-#include <QWebEnginePage>
 #include <QWebEngineProfile>
 #include <QWebEngineView>
 #include <QWidget>
@@ -83,7 +84,7 @@ void QtWebEngineView::makeWindow()
     auto* layout = new QVBoxLayout(m_window);
     layout->setContentsMargins(0, 0, 0, 0);
     m_view = new QWebEngineView(m_window);
-    auto* page = new QWebEnginePage(&runProfile(), m_view);
+    auto* page = new QtQuietWebEnginePage(&runProfile(), m_view);
     m_view->setPage(page);
     layout->addWidget(m_view);
     QObject::connect(page, &QWebEnginePage::navigationRequested, m_context.get(), [this](QWebEngineNavigationRequest& request) {
