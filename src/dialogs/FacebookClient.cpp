@@ -22,13 +22,18 @@ std::string FacebookClient::service() const
     return m_section.address("graphHost");
 }
 
+OAuthLoginAddresses FacebookClient::addresses() const
+{
+    return {service(), m_section.text("appId"), m_section.address("redirectUri")};
+}
+
 void FacebookClient::login(const std::string& permissions, const Rectangle& viewport, Handler done)
 {
     if (isLoggingIn()) return;
-    const OAuthLoginAddresses addresses(service(), m_section.text("appId"), m_section.address("redirectUri"));
-    const std::string authorize = addresses.authorizeAddress(permissions);
+    const OAuthLoginAddresses login = addresses();
+    const std::string authorize = login.authorizeAddress(permissions);
     // The token travels in these addresses, so it goes only where a password may.
-    if (!CleartextPolicy::mayCarryPassword(authorize) || !CleartextPolicy::mayCarryPassword(addresses.redirectUri())) {
+    if (!CleartextPolicy::mayCarryPassword(authorize) || !CleartextPolicy::mayCarryPassword(login.redirectUri())) {
         failLater(std::move(done));
         return;
     }
@@ -43,8 +48,7 @@ void FacebookClient::login(const std::string& permissions, const Rectangle& view
 void FacebookClient::onLocationChange()
 {
     const std::string location = m_view->location();
-    const OAuthLoginAddresses addresses(service(), m_section.text("appId"), m_section.address("redirectUri"));
-    if (addresses.isRedirect(location)) finishLogin(OAuthLoginAddresses::accessToken(location));
+    if (addresses().isRedirect(location)) finishLogin(OAuthLoginAddresses::accessToken(location));
 }
 
 void FacebookClient::finishLogin(std::optional<std::string> token)
@@ -64,7 +68,7 @@ void FacebookClient::postPhoto(const std::string& message, const std::string& fi
         failLater(std::move(done));
         return;
     }
-    m_post = GraphPhotoUpload::post(*this, *request, [done](const GraphPhotoUpload::Outcome& outcome) {
+    GraphPhotoUpload::post(*this, *request, [done](const GraphPhotoUpload::Outcome& outcome) {
         done(outcome.posted);
     });
 }

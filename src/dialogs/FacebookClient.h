@@ -3,7 +3,6 @@
 #include "core/startup/ConfigReader.h"
 #include "platform/display/ListenerOwner.h"
 #include "platform/display/Rectangle.h"
-#include "platform/net/LoadHandle.h"
 
 #include <cstdint>
 #include <functional>
@@ -14,6 +13,7 @@
 
 namespace qm {
 
+class OAuthLoginAddresses;
 class WebView;
 
 // The Facebook client of the web versions: the login of the run, made through the OAuth user-agent flow on
@@ -44,12 +44,12 @@ private:
     void finishLogin(std::optional<std::string> token);
     void failLater(Handler done);
     std::string service() const;
+    OAuthLoginAddresses addresses() const;
 
     ConfigReader m_section;
     std::shared_ptr<WebView> m_view;
     Handler m_loginDone;
     std::optional<std::string> m_token;
-    LoadHandle m_post;
 };
 
 }  // namespace qm

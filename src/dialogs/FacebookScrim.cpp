@@ -127,8 +127,9 @@ void FacebookScrim::uploadImage(SaveShareEvent& event)
 {
     stopListening(SaveShareEvent::FACEBOOK_SNAPSHOT_COMPLETE);
     const std::shared_ptr<BitmapData> picture = event.data().bmpData;
+    Stage* bus = stage();
+    if (!bus) return;
     if (onDevice()) {
-        Stage* bus = stage();
         for (const std::string& type : {SaveShareEvent::FACEBOOK_UPLOAD_COMPLETE, SaveShareEvent::FACEBOOK_ERROR}) {
             stopListening(type);
             bus->addEventListener(type, *this, LISTENER_KEY, [this, type](Event&) {

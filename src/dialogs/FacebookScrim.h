@@ -3,6 +3,7 @@
 #include "dialogs/DialogFrame.h"
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
