@@ -57,7 +57,8 @@ bool isRegisteredRedirect(const std::string& address)
     const QUrl url(QString::fromStdString(address), QUrl::StrictMode);
     const QString host = url.host();
     const bool onThisMachine = host == "127.0.0.1" || host == "localhost";
-    return url.isValid() && (url.scheme() == "http" || url.scheme() == "https") && onThisMachine && url.userInfo().isEmpty() &&
+    const bool webScheme = url.scheme() == "http" || url.scheme() == "https";
+    return url.isValid() && webScheme && onThisMachine && url.userInfo().isEmpty() &&
            url.path().toStdString() == SiteFacebookRoutes::REDIRECT_PATH && !url.hasFragment();
 }
 
@@ -147,7 +148,9 @@ LocalSiteReply SiteFacebookRoutes::login(const LocalSiteRequest& request)
             return htmlPage("Cookies needed", "<p>Your browser must keep cookies to log in.</p>", 403);
         }
     }
-    if (!request.formValue("cancel").empty()) return seeOther(redirectUri + "#error=access_denied&error_reason=user_denied");
+    if (!request.formValue("cancel").empty()) {
+        return seeOther(redirectUri + "#error=access_denied&error_reason=user_denied");
+    }
     if (request.formValue("email").empty() || request.formValue("pass").empty()) {
         return loginPage(request, attempt, "Please enter your e-mail and password.");
     }

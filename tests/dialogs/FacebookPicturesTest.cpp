@@ -32,7 +32,8 @@ protected:
         const Rectangle panel = m_dialog->panel()->getBounds(&stage());
         EXPECT_NE(pixels->getPixel32(static_cast<int>(panel.x + 4), static_cast<int>(panel.y + panel.height / 2)),
                   pixels->getPixel32(2, 2));
-        for (const std::string& name : {DialogFrame::CLOSE_BUTTON, FacebookScrim::UPLOAD_BUTTON, FacebookScrim::LOGIN_BUTTON}) {
+        for (const std::string& name :
+             {DialogFrame::CLOSE_BUTTON, FacebookScrim::UPLOAD_BUTTON, FacebookScrim::LOGIN_BUTTON}) {
             const BasicBtnPtr btn = m_dialog->button(name);
             if (!btn->visible()) continue;
             const Rectangle bounds = btn->getBounds(&stage());

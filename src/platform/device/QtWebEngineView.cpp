@@ -87,10 +87,14 @@ void QtWebEngineView::makeWindow()
     auto* page = new QtQuietWebEnginePage(&runProfile(), m_view);
     m_view->setPage(page);
     layout->addWidget(m_view);
-    QObject::connect(page, &QWebEnginePage::navigationRequested, m_context.get(), [this](QWebEngineNavigationRequest& request) {
-        if (!startedByPage(request) || tellChanging(request.url().toString().toStdString())) request.accept();
-        else request.reject();
-    });
+    QObject::connect(page, &QWebEnginePage::navigationRequested, m_context.get(),
+                     [this](QWebEngineNavigationRequest& request) {
+                         if (!startedByPage(request) || tellChanging(request.url().toString().toStdString())) {
+                             request.accept();
+                         } else {
+                             request.reject();
+                         }
+                     });
     QObject::connect(m_view, &QWebEngineView::urlChanged, m_context.get(), [this] { tellChanged(); });
     auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), m_window);
     QObject::connect(escape, &QShortcut::activated, m_window, &QWidget::close);

@@ -148,7 +148,8 @@ void ScriptedWebView::submitForm(const Fields& fields, const std::string& button
         }
         values.addQueryItem(QString::fromStdString(name), QString::fromStdString(value));
     }
-    const QUrl action = QUrl(QString::fromStdString(m_location)).resolved(QUrl(QString::fromStdString(attribute(form.tag, "action"))));
+    const QUrl here(QString::fromStdString(m_location));
+    const QUrl action = here.resolved(QUrl(QString::fromStdString(attribute(form.tag, "action"))));
     const std::string address = action.toString().toStdString();
     if (!tellChanging(address)) return;
     const std::string body = values.toString(QUrl::FullyEncoded).toStdString();
