@@ -53,7 +53,10 @@ void FacebookClient::onLocationChange()
 
 void FacebookClient::finishLogin(std::optional<std::string> token)
 {
-    std::exchange(m_view, nullptr)->dispose();
+    // Kept until the next frame: this may run inside one of the view's own notices.
+    const std::shared_ptr<WebView> view = std::exchange(m_view, nullptr);
+    view->dispose();
+    Clock::instance().nextFrame(*this, [view] {});
     const bool loggedIn = token.has_value();
     if (loggedIn) m_token = std::move(token);
     if (Handler done = std::exchange(m_loginDone, {})) done(loggedIn);

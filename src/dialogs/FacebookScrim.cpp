@@ -176,9 +176,14 @@ void FacebookScrim::close()
     sendOnStage(back);
 }
 
+// An answer that comes after the dialog closed belongs to no opening, so the reset stops listening for all.
 void FacebookScrim::onReset()
 {
     ++m_opening;
+    for (const std::string& type : {SaveShareEvent::FACEBOOK_LOGIN_COMPLETE, SaveShareEvent::FACEBOOK_SNAPSHOT_COMPLETE,
+                                    SaveShareEvent::FACEBOOK_UPLOAD_COMPLETE, SaveShareEvent::FACEBOOK_ERROR}) {
+        stopListening(type);
+    }
     if (std::exchange(m_posted, false) && !onDevice()) {
         SaveShareEvent unlock = UnlockAction::request(UNLOCK_ACTION);
         sendOnStage(unlock);

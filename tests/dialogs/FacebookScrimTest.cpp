@@ -369,6 +369,27 @@ TEST_F(FacebookDeviceTest, ARefusedDeviceLoginLeavesOnlyClosing)
     EXPECT_FALSE(m_dialog->accessKey().has_value());
 }
 
+TEST_F(FacebookDeviceTest, AnAnswerThatComesAfterClosingChangesNothingAtTheNextOpening)
+{
+    open();
+    click(FacebookScrim::LOGIN_BUTTON);
+    close();
+    answerLogin("error", std::nullopt);
+    open();
+    EXPECT_EQ(m_dialog->message(), "LOGIN TO FACEBOOK");
+    EXPECT_TRUE(enabled(FacebookScrim::LOGIN_BUTTON));
+
+    click(FacebookScrim::LOGIN_BUTTON);
+    answerLogin("success", "?access_token=device");
+    click(FacebookScrim::UPLOAD_BUTTON);
+    answerPicture();
+    close();
+    answer(SaveShareEvent::FACEBOOK_UPLOAD_COMPLETE);
+    open();
+    EXPECT_EQ(m_dialog->message(), "LOGGED IN. UPLOAD YOUR AVATAR!");
+    EXPECT_FALSE(m_dialog->posted());
+}
+
 TEST_F(FacebookDeviceTest, AFailedDevicePostShowsTheFailure)
 {
     logInOnDevice();
