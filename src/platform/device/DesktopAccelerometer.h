@@ -22,7 +22,6 @@ public:
 
     bool isSupported() const override { return true; }
     void setListener(Listener listener) override;
-    bool hasSensor() const { return static_cast<bool>(m_sensor); }
 
 private:
     void startSensor();

@@ -30,7 +30,8 @@ void KeychainSecureStore::write(const std::string& member, const std::string& va
     job->setInsecureFallback(false);
     job->setKey(QString::fromStdString(member));
     job->setTextData(QString::fromStdString(value));
-    QObject::connect(job, &QKeychain::Job::finished, job, [weak = std::weak_ptr<Progress>(m_progress), serial](QKeychain::Job* finished) {
+    const std::weak_ptr<Progress> weak = m_progress;
+    QObject::connect(job, &QKeychain::Job::finished, job, [weak, serial](QKeychain::Job* finished) {
         const std::shared_ptr<Progress> progress = weak.lock();
         if (!progress || serial != progress->serial) return;
         if (finished->error() == QKeychain::NoError) {

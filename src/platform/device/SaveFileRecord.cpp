@@ -69,25 +69,27 @@ bool isTextMarker(std::uint8_t marker)
 
 std::vector<std::uint8_t> SaveFileRecord::encodeLength(std::uint32_t value)
 {
-    if (value <= 0x7F) return {static_cast<std::uint8_t>(value)};
-    if (value <= 0x3FFF) return {static_cast<std::uint8_t>(0x80 | (value >> 7)), static_cast<std::uint8_t>(value & 0x7F)};
-    if (value <= 0x1FFFFF) {
-        return {static_cast<std::uint8_t>(0x80 | (value >> 14)), static_cast<std::uint8_t>(0x80 | ((value >> 7) & 0x7F)),
-                static_cast<std::uint8_t>(value & 0x7F)};
+    // Up to three leading bytes of 7 bits with the top bit set, then the last byte: 7 bits, or 8 in the
+    // four-byte form.
+    const int size = value <= 0x7F ? 1 : value <= 0x3FFF ? 2 : value <= 0x1FFFFF ? 3 : 4;
+    const int lastBits = size == 4 ? 8 : 7;
+    std::vector<std::uint8_t> bytes;
+    for (int i = size - 1; i >= 1; --i) {
+        bytes.push_back(static_cast<std::uint8_t>(0x80 | ((value >> (lastBits + 7 * (i - 1))) & 0x7F)));
     }
-    return {static_cast<std::uint8_t>(0x80 | ((value >> 22) & 0x7F)), static_cast<std::uint8_t>(0x80 | ((value >> 15) & 0x7F)),
-            static_cast<std::uint8_t>(0x80 | ((value >> 8) & 0x7F)), static_cast<std::uint8_t>(value & 0xFF)};
+    bytes.push_back(static_cast<std::uint8_t>(value & ((1u << lastBits) - 1)));
+    return bytes;
 }
 
 std::optional<std::vector<std::uint8_t>> SaveFileRecord::encode(std::string_view xmlText)
 {
     if (xmlText.size() > MAX_TEXT_BYTES) return std::nullopt;
     std::vector<std::uint8_t> bytes = {OBJECT_MARKER, DYNAMIC_TRAITS, EMPTY_NAME};
-    const std::vector<std::uint8_t> nameLength = encodeLength(static_cast<std::uint32_t>(VALUE_MEMBER.size() * 2 + 1));
+    const auto nameLength = encodeLength(static_cast<std::uint32_t>(VALUE_MEMBER.size() * 2 + 1));
     bytes.insert(bytes.end(), nameLength.begin(), nameLength.end());
     bytes.insert(bytes.end(), VALUE_MEMBER.begin(), VALUE_MEMBER.end());
     bytes.push_back(XML_MARKER);
-    const std::vector<std::uint8_t> textLength = encodeLength(static_cast<std::uint32_t>(xmlText.size() * 2 + 1));
+    const auto textLength = encodeLength(static_cast<std::uint32_t>(xmlText.size() * 2 + 1));
     bytes.insert(bytes.end(), textLength.begin(), textLength.end());
     bytes.insert(bytes.end(), xmlText.begin(), xmlText.end());
     bytes.push_back(EMPTY_NAME);
@@ -98,7 +100,9 @@ std::optional<std::string> SaveFileRecord::decode(const std::vector<std::uint8_t
 {
     if (bytes.size() > MAX_FILE_BYTES) return std::nullopt;
     RecordReader reader(bytes);
-    if (!reader.expect(OBJECT_MARKER) || !reader.expect(DYNAMIC_TRAITS) || !reader.expect(EMPTY_NAME)) return std::nullopt;
+    if (!reader.expect(OBJECT_MARKER) || !reader.expect(DYNAMIC_TRAITS) || !reader.expect(EMPTY_NAME)) {
+        return std::nullopt;
+    }
     std::optional<std::string> value;
     for (;;) {
         const auto name = reader.inlineString();

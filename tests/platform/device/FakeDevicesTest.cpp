@@ -91,8 +91,9 @@ TEST_F(FakeDevicesTest, ADeviceWithoutAnAccelerometerOrACameraRollForPictures)
 TEST_F(FakeDevicesTest, TheDesktopServicesKeepTheSaveFileInTheChosenStorage)
 {
     std::string error;
-    const auto desktop = DesktopDeviceServices::create(
-        {.dataDirectory = folder() + "/data", .pictureFolder = folder() + "/pictures", .secureStoreName = "test"}, error);
+    const DesktopDeviceServices::Options options = {
+        .dataDirectory = folder() + "/data", .pictureFolder = folder() + "/pictures", .secureStoreName = "test"};
+    const auto desktop = DesktopDeviceServices::create(options, error);
     ASSERT_TRUE(desktop) << error;
     const DeviceServices services = desktop->services();
     ASSERT_TRUE(services.saveFile->write(listOf({"Ann"})));

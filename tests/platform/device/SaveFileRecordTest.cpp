@@ -70,8 +70,8 @@ TEST(SaveFileRecordTest, ALongListCarriesItsLengthAndTextWhole)
 
 TEST(SaveFileRecordTest, AnyTextReadsBackAsWritten)
 {
-    for (const std::string& text : {std::string(), EMPTY_LIST, std::string("<characters><character name=\"Zoë\"/></characters>"),
-                                    std::string(70000, 'x')}) {
+    const std::string named = "<characters><character name=\"Zoë\"/></characters>";
+    for (const std::string& text : {std::string(), EMPTY_LIST, named, std::string(70000, 'x')}) {
         EXPECT_EQ(SaveFileRecord::decode(*SaveFileRecord::encode(text)), text);
     }
 }
