@@ -2,6 +2,7 @@
 #include "site/LocalSiteFileRoute.h"
 #include "site/SiteAccountRoutes.h"
 #include "site/SiteAnalyticsRoutes.h"
+#include "site/SiteFacebookRoutes.h"
 #include "site/SiteForumRoutes.h"
 #include "site/SiteGalleryRoutes.h"
 #include "site/SiteUnlockRoutes.h"
@@ -54,6 +55,7 @@ int main(int argc, char** argv)
     qm::SiteGalleryRoutes::install(site, accounts, parser.value(galleriesOption).toStdString());
     qm::SiteForumRoutes::install(site, accounts, parser.value(galleriesOption).toStdString() + "/forum");
     qm::SiteUnlockRoutes::install(site, accounts);
+    qm::SiteFacebookRoutes::install(site, parser.value(galleriesOption).toStdString() + "/facebook-photos");
     // The e-mail check word is the one the program's shipped configuration shares with the service.
     const std::string configFile = parser.value(dataOption).toStdString() + "/xml/app_config.xml";
     qm::SiteMailRoutes::install(site, qm::SiteMailRoutes::checkWordIn(configFile),

@@ -32,6 +32,13 @@ struct LocalSiteReply {
         return reply;
     }
 
+    static LocalSiteReply xml(std::string_view body, int status = 200)
+    {
+        LocalSiteReply reply = text(body, status);
+        reply.contentType = "text/xml; charset=utf-8";
+        return reply;
+    }
+
     static LocalSiteReply bytes(std::vector<std::uint8_t> body, std::string contentType, int status = 200)
     {
         LocalSiteReply reply;

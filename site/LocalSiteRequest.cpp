@@ -1,19 +1,12 @@
 #include "site/LocalSiteRequest.h"
 
+#include "core/util/AsciiText.h"
+
 #include <algorithm>
-#include <cctype>
 
 namespace qm {
 
 namespace {
-
-std::string lowerCase(std::string_view text)
-{
-    std::string out(text);
-    std::transform(out.begin(), out.end(), out.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    return out;
-}
 
 std::string valueOf(const std::vector<LocalSiteRequest::Pair>& pairs, std::string_view name)
 {
@@ -69,12 +62,12 @@ std::string_view trimmed(std::string_view text)
 
 std::string LocalSiteRequest::header(std::string_view name) const
 {
-    return valueOf(headers, lowerCase(name));
+    return valueOf(headers, AsciiText::lowerCase(name));
 }
 
 bool LocalSiteRequest::hasHeader(std::string_view name) const
 {
-    const std::string wanted = lowerCase(name);
+    const std::string wanted = AsciiText::lowerCase(name);
     return std::any_of(headers.begin(), headers.end(), [&wanted](const Pair& pair) { return pair.first == wanted; });
 }
 

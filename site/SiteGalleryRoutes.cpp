@@ -15,16 +15,9 @@ namespace qm {
 
 namespace {
 
-LocalSiteReply xmlReply(const std::string& body, int status = 200)
-{
-    LocalSiteReply reply = LocalSiteReply::text(body, status);
-    reply.contentType = "text/xml; charset=utf-8";
-    return reply;
-}
-
 LocalSiteReply refusal(int status, const std::string& why)
 {
-    return xmlReply("<result><error>" + why + "</error></result>", status);
+    return LocalSiteReply::xml("<result><error>" + why + "</error></result>", status);
 }
 
 bool isPlainId(const std::string& id)
@@ -84,7 +77,7 @@ LocalSiteReply SiteGalleryRoutes::fetch(const LocalSiteRequest& request) const
     if (!isPlainId(id)) return refusal(400, "bad login id");
     if (id != m_accounts->signedInId(request)) return refusal(403, "not your gallery");
     const std::optional<std::string> list = storedList(id);
-    return list ? xmlReply(*list) : refusal(404, "no gallery saved yet");
+    return list ? LocalSiteReply::xml(*list) : refusal(404, "no gallery saved yet");
 }
 
 LocalSiteReply SiteGalleryRoutes::save(const LocalSiteRequest& request) const
@@ -97,7 +90,7 @@ LocalSiteReply SiteGalleryRoutes::save(const LocalSiteRequest& request) const
     std::error_code folderError;
     std::filesystem::create_directories(m_folder, folderError);
     if (!replaceFile(fileOf(id), list)) return refusal(500, "could not store the list");
-    return xmlReply("<result success=\"true\"><error/></result>");
+    return LocalSiteReply::xml("<result success=\"true\"><error/></result>");
 }
 
 std::optional<std::string> SiteGalleryRoutes::storedList(const std::string& loginId) const

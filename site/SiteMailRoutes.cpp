@@ -1,5 +1,6 @@
 #include "site/SiteMailRoutes.h"
 
+#include "core/util/AsciiText.h"
 #include "platform/media/Md5.h"
 #include "site/LocalSite.h"
 #include "site/SiteMimeMessage.h"
@@ -12,7 +13,6 @@
 #include <ctime>
 #include <filesystem>
 #include <fstream>
-#include <random>
 #include <regex>
 
 namespace qm {
@@ -46,15 +46,6 @@ bool isPng(const std::vector<std::uint8_t>& bytes)
     return bytes.size() > PNG_SIGNATURE.size() && std::equal(PNG_SIGNATURE.begin(), PNG_SIGNATURE.end(), bytes.begin());
 }
 
-std::string randomHex(int digits)
-{
-    static constexpr char HEX[] = "0123456789abcdef";
-    std::random_device source;
-    std::uniform_int_distribution<int> digit(0, 15);
-    std::string out;
-    for (int i = 0; i < digits; ++i) out += HEX[digit(source)];
-    return out;
-}
 
 std::string utcTime(const char* format)
 {
@@ -113,8 +104,8 @@ LocalSiteReply SiteMailRoutes::accept(const LocalSiteRequest& request)
     mail.html = message->text();
     mail.png = picture->content;
     mail.date = utcTime("%a, %d %b %Y %H:%M:%S +0000");
-    mail.messageId = randomHex(24) + "@quillmoor.invalid";
-    mail.boundary = "quillmoor-" + randomHex(24);
+    mail.messageId = AsciiText::randomHex(24) + "@quillmoor.invalid";
+    mail.boundary = "quillmoor-" + AsciiText::randomHex(24);
     const std::string path = writeMessage(mail.text());
     if (path.empty()) return result(false, "the outbox cannot be written", 500);
     m_written.push_back(path);

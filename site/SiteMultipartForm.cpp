@@ -1,19 +1,12 @@
 #include "site/SiteMultipartForm.h"
 
+#include "core/util/AsciiText.h"
+
 #include <algorithm>
-#include <cctype>
 
 namespace qm {
 
 namespace {
-
-std::string lowerCase(std::string_view text)
-{
-    std::string out(text);
-    std::transform(out.begin(), out.end(), out.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    return out;
-}
 
 std::string_view trimmed(std::string_view text)
 {
@@ -33,7 +26,7 @@ std::optional<SiteMultipartForm::Part> parsePart(std::string_view raw)
         const std::string_view line = head.substr(0, end);
         const std::size_t colon = line.find(':');
         if (colon == std::string_view::npos) return std::nullopt;
-        part.headers.emplace_back(lowerCase(trimmed(line.substr(0, colon))), std::string(trimmed(line.substr(colon + 1))));
+        part.headers.emplace_back(AsciiText::lowerCase(trimmed(line.substr(0, colon))), std::string(trimmed(line.substr(colon + 1))));
         head = end == std::string_view::npos ? std::string_view() : head.substr(end + 2);
     }
     const std::string_view content = raw.substr(blank + 4);
@@ -45,7 +38,7 @@ std::optional<SiteMultipartForm::Part> parsePart(std::string_view raw)
 
 std::string SiteMultipartForm::Part::header(std::string_view name) const
 {
-    const std::string wanted = lowerCase(name);
+    const std::string wanted = AsciiText::lowerCase(name);
     const auto found = std::find_if(headers.begin(), headers.end(), [&](const auto& h) { return h.first == wanted; });
     return found == headers.end() ? std::string() : found->second;
 }
@@ -68,7 +61,7 @@ std::optional<std::string> SiteMultipartForm::boundaryOf(std::string_view conten
 {
     static constexpr std::string_view TYPE = "multipart/form-data";
     static constexpr std::string_view KEY = "boundary=";
-    if (lowerCase(contentType.substr(0, TYPE.size())) != TYPE) return std::nullopt;
+    if (AsciiText::lowerCase(contentType.substr(0, TYPE.size())) != TYPE) return std::nullopt;
     const std::size_t at = contentType.find(KEY);
     if (at == std::string_view::npos) return std::nullopt;
     std::string_view boundary = contentType.substr(at + KEY.size());

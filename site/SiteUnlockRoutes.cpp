@@ -11,16 +11,9 @@ namespace qm {
 
 namespace {
 
-LocalSiteReply xmlReply(const std::string& body, int status = 200)
-{
-    LocalSiteReply reply = LocalSiteReply::text(body, status);
-    reply.contentType = "text/xml; charset=utf-8";
-    return reply;
-}
-
 LocalSiteReply resultReply(const std::string& result, int status = 200)
 {
-    return xmlReply("<response><result>" + result + "</result></response>", status);
+    return LocalSiteReply::xml("<response><result>" + result + "</result></response>", status);
 }
 
 std::optional<int> objectIdOf(const std::string& text)
@@ -72,7 +65,7 @@ LocalSiteReply SiteUnlockRoutes::list(const LocalSiteRequest& request)
         body += "<object id=\"" + std::to_string(item.objectId) + "\" newAsset=\"" + (item.isNew ? "1" : "0") + "\"/>";
         item.isNew = false;
     }
-    return xmlReply(body + "</objects>");
+    return LocalSiteReply::xml(body + "</objects>");
 }
 
 }  // namespace qm

@@ -1,8 +1,8 @@
 #include "picker/PickerUI.h"
 
+#include "character/ColorPickerScrim.h"
 #include "core/events/CategoryEvent.h"
 #include "core/events/CharacterEvent.h"
-#include "core/events/ColorEvent.h"
 #include "core/model/Model.h"
 #include "core/util/PixelRound.h"
 #include "platform/display/Stage.h"
@@ -91,11 +91,9 @@ void PickerUI::onRandomClick(MouseEvent&)
     announce(random);
 }
 
-// The colour screen opens on this notice.
 void PickerUI::onColorClick(MouseEvent&)
 {
-    ColorEvent open(ColorEvent::SHOW_COLORIZE_SCRIM);
-    announce(open);
+    if (const auto screen = Model::instance().colorPickerScrim()) screen->activate();
 }
 
 void PickerUI::onUndoAvailable(Event&)

@@ -6,6 +6,7 @@
 #include "platform/media/ArtLibrary.h"
 #include "platform/tween/Tweener.h"
 #include "core/util/PixelRound.h"
+#include "widgets/FrameArt.h"
 #include "widgets/TextLook.h"
 
 #include <algorithm>
@@ -14,8 +15,6 @@ namespace qm {
 
 namespace {
 
-// The frame's parts inside the frame art are this much narrower and lower than the frame.
-constexpr double INSET = 4;
 // Between the icon and the label, and the icon's extra room from the side.
 constexpr double ICON_GAP = 2;
 
@@ -129,17 +128,7 @@ double BasicBtn::layOutVertically()
 
 void BasicBtn::sizeFrameArt(const Frame& frame)
 {
-    if (!m_frameArt) return;
-    if (const auto border = m_frameArt->getChildByName("border")) {
-        border->setWidth(frame.width);
-        border->setHeight(frame.height);
-    }
-    for (const char* inner : {"grad", "bg"}) {
-        if (const auto part = m_frameArt->getChildByName(inner)) {
-            part->setWidth(frame.width - INSET);
-            part->setHeight(frame.height - INSET);
-        }
-    }
+    if (m_frameArt) FrameArt::fit(*m_frameArt, frame.width, frame.height);
 }
 
 BitmapPtr BasicBtn::drawLook(const Frame& frame, std::uint32_t frameColor, bool highlighted)

@@ -1,8 +1,9 @@
 #include "PickerFixture.h"
 
+#include "character/ColorPickerScrim.h"
+
 #include "core/events/CategoryEvent.h"
 #include "core/events/CharacterEvent.h"
-#include "core/events/ColorEvent.h"
 #include "core/model/Model.h"
 #include "picker/PickerUI.h"
 #include "platform/display/Stage.h"
@@ -86,9 +87,10 @@ TEST_P(MobileToolbarTest, UndoAndColourSitInTheBottomCornersAndColourOpensTheCol
     EXPECT_NEAR(WIDTH - (colour.x() + colour.width()), xPosOf("picker/category/colorBtn"), 0.5);
     EXPECT_NEAR(HEIGHT - (colour.y() + colour.height()), yPosOf("picker/category/colorBtn"), 0.5);
 
-    listenFor(ColorEvent::SHOW_COLORIZE_SCRIM);
+    const auto screen = ColorPickerScrim::create();
+    m_harness.stage().addChild(screen);
     m_harness.click(colour);
-    EXPECT_EQ(m_heard, std::vector<std::string>{ColorEvent::SHOW_COLORIZE_SCRIM});
+    EXPECT_TRUE(screen->isActive());
 }
 
 INSTANTIATE_TEST_SUITE_P(Mobile, MobileToolbarTest, ::testing::Values(Model::MOBILE_SITE, Model::MOBILE_APP));

@@ -42,4 +42,17 @@ bool MobileData::toSaveXML(const pugi::xml_node& character)
     return m_deviceSaveFunction ? m_deviceSaveFunction() : false;
 }
 
+bool MobileData::toSaveXMLData(const Document& list)
+{
+    if (!list || !SavedList::isSavedList(*list)) return false;
+    const Document current = m_currentXML;
+    const Document base = m_fromDeviceXML;
+    m_currentXML = m_fromDeviceXML = list;
+    if (m_deviceSaveFunction && m_deviceSaveFunction()) return true;
+    std::cerr << "quillmoor: device save: the changed gallery was not written; the lists are put back\n";
+    m_currentXML = current;
+    m_fromDeviceXML = base;
+    return false;
+}
+
 }  // namespace qm

@@ -51,6 +51,10 @@ public:
     // fromDeviceXML's characters followed by it, then the save function writes it. False when there is no
     // save function, when it fails, or (lists unchanged) when `character` is not a `character` element.
     bool toSaveXML(const pugi::xml_node& character);
+    // The device save of a whole saved list (after a deletion): it becomes currentXML and fromDeviceXML and
+    // the save function writes it. When the write fails (or there is no save function, or `list` is not a saved
+    // list) both lists are put back and false is returned, so that what is shown stays what the device holds.
+    bool toSaveXMLData(const Document& list);
 
 private:
     Document m_appConfigXML;

@@ -1,6 +1,9 @@
 #include "core/gallery/SavedList.h"
 
+#include <algorithm>
+#include <cctype>
 #include <sstream>
+#include <string_view>
 
 namespace qm {
 
@@ -20,6 +23,36 @@ SavedList::Document SavedList::empty()
     auto list = std::make_shared<pugi::xml_document>();
     list->append_child(ROOT.c_str());
     return list;
+}
+
+SavedList::Document SavedList::without(const pugi::xml_document& list, std::size_t index)
+{
+    auto remaining = std::make_shared<pugi::xml_document>();
+    pugi::xml_node root = remaining->append_child(ROOT.c_str());
+    std::size_t at = 0;
+    for (const pugi::xml_node& saved : list.document_element().children(ITEM.c_str())) {
+        if (at++ != index) root.append_copy(saved);
+    }
+    return remaining;
+}
+
+std::vector<pugi::xml_node> SavedList::items(const pugi::xml_document& list)
+{
+    std::vector<pugi::xml_node> found;
+    for (const pugi::xml_node& saved : list.document_element().children(ITEM.c_str())) found.push_back(saved);
+    return found;
+}
+
+std::optional<int> SavedList::bodyTypeOf(const pugi::xml_node& character, int bodyTypeCount)
+{
+    constexpr std::size_t longest = 4;
+    const std::string_view text = character.attribute("bodytype").value();
+    const bool digits =
+        std::all_of(text.begin(), text.end(), [](char c) { return std::isdigit(static_cast<unsigned char>(c)) != 0; });
+    if (!digits || text.size() > longest) return std::nullopt;
+    const int bodyType = text.empty() ? 0 : std::stoi(std::string(text));
+    if (bodyType >= bodyTypeCount) return std::nullopt;
+    return bodyType;
 }
 
 bool SavedList::isSavedList(const pugi::xml_document& document)

@@ -3,7 +3,9 @@
 #include <pugixml.hpp>
 
 #include <memory>
+#include <optional>
 #include <string>
+#include <vector>
 
 namespace qm {
 
@@ -21,6 +23,15 @@ public:
     static Document appended(const Document& base, const pugi::xml_node& character);
     // A list without avatars.
     static Document empty();
+    // A new list: every `character` of `list` but the one at `index` (counted among the `character`
+    // elements), in order; anything else the list holds is not carried over.
+    static Document without(const pugi::xml_document& list, std::size_t index);
+    // The `character` elements of the list, in order.
+    static std::vector<pugi::xml_node> items(const pugi::xml_document& list);
+    // The saved `bodytype` when it names one of the `bodyTypeCount` body types (missing or empty reads as 0,
+    // as the character XML reads it); none for any other text, so that an entry from outside cannot reach
+    // the catalogue with a body type it does not have.
+    static std::optional<int> bodyTypeOf(const pugi::xml_node& character, int bodyTypeCount);
     // True when the document's root element is a saved list.
     static bool isSavedList(const pugi::xml_document& document);
     // The list's text as it is sent: no declaration, no indentation.

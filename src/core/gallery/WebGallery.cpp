@@ -76,15 +76,20 @@ void WebGallery::save(const Addresses& addresses, const std::string& loginId, co
     fetchUnlessRunning(addresses);
 }
 
-void WebGallery::overwrite(const Addresses& addresses, const std::string& loginId, const Document& list)
+void WebGallery::overwrite(const Addresses& addresses, const std::string& loginId, const Document& list,
+                           FailureCallback onFailure)
 {
     if (!list || !SavedList::isSavedList(*list) || fetchState(loginId) != FetchState::Fetched) {
         diagnostic("a gallery change not based on a fetched gallery is not sent");
+        failLater(std::move(onFailure), SendData::IO_ERROR);
         return;
     }
-    m_currentXML = list;
-    sendList(addresses.save, list, {}, [](const std::string&) {
+    const Document base = m_fromWebXML;
+    m_currentXML = m_fromWebXML = list;
+    sendList(addresses.save, list, {}, [this, list, base, onFailure](const std::string& error) {
         diagnostic("the site did not store the changed gallery");
+        if (m_fromWebXML == list) m_fromWebXML = base;
+        if (onFailure) onFailure(error);
     });
 }
 

@@ -44,8 +44,11 @@ public:
     // `error` child holds text is a failure; a failure puts back the list the site last confirmed.
     void save(const Addresses& addresses, const std::string& loginId, const pugi::xml_node& character,
               ReplyCallback onReply, FailureCallback onFailure);
-    // Posts the list in place of the site's; refused unless the gallery of this id has been fetched.
-    void overwrite(const Addresses& addresses, const std::string& loginId, const Document& list);
+    // Posts the list in place of the site's and makes it both the current list and the base at once; refused
+    // unless the gallery of this id has been fetched. A refusal or a failure puts both lists back and is told
+    // to `onFailure`, so that no one goes on believing the site holds the list.
+    void overwrite(const Addresses& addresses, const std::string& loginId, const Document& list,
+                   FailureCallback onFailure = {});
 
     FetchState fetchState(const std::string& loginId) const;
 

@@ -174,9 +174,9 @@ void Model::toSaveXML(const pugi::xml_node& character)
         });
 }
 
-void Model::toSaveXMLData(const Document& list)
+void Model::toSaveXMLData(const Document& list, SaveCallBackError onFailure)
 {
-    m_gallery.overwrite(galleryAddresses(), m_qmLoginId, list);
+    m_gallery.overwrite(galleryAddresses(), m_qmLoginId, list, std::move(onFailure));
 }
 
 void Model::login(std::function<void()> callback, bool disableUnlockList)

@@ -131,8 +131,9 @@ public:
     void getCharacterXMLFromWeb(const std::string& loginId, WebGallery::FetchCallback callback);
     // The web save of one `character` element, answered through saveCallBack or saveCallBackError.
     void toSaveXML(const pugi::xml_node& character);
-    // The web overwrite with a whole saved list (after a deletion); its answer goes to no callback.
-    void toSaveXMLData(const Document& list);
+    // The web overwrite with a whole saved list (after a deletion): it becomes the current list and the base
+    // at once; a refusal or a failure puts both back and calls `onFailure` with the error text.
+    void toSaveXMLData(const Document& list, SaveCallBackError onFailure = {});
 
     // Opens the login dialog, which calls `callback` after a sign-in.
     void login(std::function<void()> callback, bool disableUnlockList = false);

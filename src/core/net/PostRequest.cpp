@@ -1,7 +1,8 @@
 #include "core/net/PostRequest.h"
 
+#include "core/util/AsciiText.h"
+
 #include <algorithm>
-#include <random>
 
 namespace qm {
 
@@ -23,15 +24,6 @@ std::string headerSafe(std::string_view name)
     return out;
 }
 
-std::string randomHex(int digits)
-{
-    static constexpr char HEX[] = "0123456789abcdef";
-    std::random_device source;
-    std::uniform_int_distribution<int> digit(0, 15);
-    std::string out;
-    for (int i = 0; i < digits; ++i) out += HEX[digit(source)];
-    return out;
-}
 
 bool holds(const std::vector<std::uint8_t>& bytes, std::string_view text)
 {
@@ -60,7 +52,7 @@ void PostRequest::close()
 {
     if (m_closed) return;
     m_closed = true;
-    while (anyPartHolds("--" + boundary)) boundary = DEFAULT_BOUNDARY + randomHex(16);
+    while (anyPartHolds("--" + boundary)) boundary = DEFAULT_BOUNDARY + AsciiText::randomHex(16);
     rebuildBody();
 }
 

@@ -1,0 +1,52 @@
+#pragma once
+
+#include "site/LocalSiteReply.h"
+#include "site/LocalSiteRequest.h"
+
+#include <memory>
+#include <mutex>
+#include <set>
+#include <string>
+
+namespace qm {
+
+class LocalSite;
+
+// The site's stand-in for Facebook: the OAuth user-agent login (an authorize page with a login form, which
+// sends the browser on to the redirect address with an access token in the fragment, or with an error when
+// the user cancels) and the Graph-style photo service, which stores every photo it accepts in its folder as
+// photo-<n>.png with its caption beside it in photo-<n>.txt. Only a redirect address on this machine under
+// REDIRECT_PATH is accepted, and the login form needs the cookie its page set. Any non-empty e-mail and
+// password log in.
+class SiteFacebookRoutes {
+public:
+    static inline const std::string BASE = "/facebook";
+    static inline const std::string AUTHORIZE_PATH = BASE + "/oauth/authorize";
+    static inline const std::string LOGIN_PATH = BASE + "/login";
+    static inline const std::string REDIRECT_PATH = BASE + "/redirect";
+    static inline const std::string PHOTOS_PATH = BASE + "/me/photos";
+    static inline const std::string ATTEMPT_COOKIE = "fb_attempt";
+
+    explicit SiteFacebookRoutes(std::string folder);
+    // Makes the service and adds its routes to the site.
+    static std::shared_ptr<SiteFacebookRoutes> install(LocalSite& site, std::string folder);
+
+    LocalSiteReply authorize(const LocalSiteRequest& request);
+    LocalSiteReply login(const LocalSiteRequest& request);
+    LocalSiteReply redirect(const LocalSiteRequest& request) const;
+    LocalSiteReply photos(const LocalSiteRequest& request);
+
+    const std::string& folder() const { return m_folder; }
+
+private:
+    LocalSiteReply loginPage(const LocalSiteRequest& request, const std::string& attempt,
+                             const std::string& note) const;
+    bool storePhoto(const std::vector<std::uint8_t>& png, const std::string& caption, std::string& id);
+
+    std::string m_folder;
+    std::mutex m_lock;
+    std::set<std::string> m_attempts;
+    std::set<std::string> m_tokens;
+};
+
+}  // namespace qm

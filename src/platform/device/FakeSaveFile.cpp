@@ -1,0 +1,35 @@
+#include "platform/device/FakeSaveFile.h"
+
+#include <utility>
+
+namespace qm {
+
+DeviceSaveFile::Load FakeSaveFile::loadBytes(std::vector<std::uint8_t>& bytes)
+{
+    if (!m_bytes) return Load::Missing;
+    bytes = *m_bytes;
+    return Load::Loaded;
+}
+
+bool FakeSaveFile::setAside(std::string& error)
+{
+    if (m_failing) {
+        error = "the storage refuses writes";
+        return false;
+    }
+    m_keptAside = std::exchange(m_bytes, std::nullopt);
+    return true;
+}
+
+bool FakeSaveFile::storeBytes(const std::vector<std::uint8_t>& bytes, std::string& error)
+{
+    if (m_failing) {
+        error = "the storage refuses writes";
+        return false;
+    }
+    ++m_writes;
+    m_bytes = bytes;
+    return true;
+}
+
+}  // namespace qm

@@ -1,0 +1,9 @@
+#include "platform/device/QtQuietWebEnginePage.h"
+
+namespace qm {
+
+void QtQuietWebEnginePage::javaScriptConsoleMessage(JavaScriptConsoleMessageLevel, const QString&, int, const QString&)
+{
+}
+
+}  // namespace qm
