@@ -36,12 +36,15 @@ void AvatarCreator::init()
     m_initialised = true;
     buildBackdrop();
     buildPicker();
+    m_gallery = std::make_shared<AvatarEditor>();
+    addPanel(m_gallery, false);
     m_randomizer = std::make_shared<Randomizer>();
     addPanel(m_randomizer, true);
     m_backgroundScrim = std::make_shared<BackgroundScrim>();
     addPanel(m_backgroundScrim, false);
     m_colorScreen = ColorPickerScrim::create();
     addPanel(m_colorScreen, false);
+    buildTopBar();
     listen();
 }
 
@@ -65,6 +68,16 @@ void AvatarCreator::buildPicker()
     m_toolbar->setY(BELOW * stage()->stageHeight());
     m_toolbar->setVisible(false);
     m_picker->addChild(m_toolbar);
+}
+
+void AvatarCreator::buildTopBar()
+{
+    m_topBar = std::make_shared<AvatarCreatorUI>();
+    addChild(m_topBar);
+    m_topBar->init();
+    m_topBar->setVisible(false);
+    // On "flagShip" the bar never moves: it is only shown and hidden.
+    if (!onFlagShip()) m_topBar->setY(BELOW * stage()->stageHeight());
 }
 
 void AvatarCreator::addPanel(const DisplayObjectPtr& panel, bool shown)
@@ -155,6 +168,7 @@ void AvatarCreator::onCreationComplete(Event&)
 
 void AvatarCreator::onBegin(Event&)
 {
+    m_topBar->setupFlowButtonFunctons();
     // A newer start restarts the wait; a start over in the meantime cancels it (the builder would come in
     // over the start screen with its editing turned off).
     m_builderWait.cancel();
@@ -165,7 +179,7 @@ void AvatarCreator::slideInBuilder()
 {
     hide({m_backgroundScrim.get()});
     show({m_picker.get(), m_toolbar.get(), m_backdrop.get(), m_topBar.get()});
-    if (m_gallery) m_gallery->setY(0);
+    m_gallery->setY(0);
     moveToPosition(m_startScreen.get(), ABOVE, [this] { arrivedInBuilder(); });
     moveAll({m_picker.get(), m_toolbar.get(), m_topBar.get()}, ON_STAGE);
     moveAll({m_gallery.get(), m_randomizer.get(), m_backgroundScrim.get()}, BELOW);
@@ -191,6 +205,7 @@ void AvatarCreator::onEditAvatar(Event&)
     moveToPosition(m_picker.get(), BELOW);
     moveToPosition(m_toolbar.get(), BELOW);
     moveToPosition(m_topBar.get(), onFlagShip() ? ON_STAGE : ABOVE);
+    if (onFlagShip()) m_topBar->setupScrimButtonFunctons();
     moveToPosition(m_startScreen.get(), ABOVE, [this] {
         hide({m_picker.get(), m_toolbar.get(), m_startScreen.get(), m_randomizer.get()});
         if (!onFlagShip()) hide({m_topBar.get()});
@@ -204,6 +219,7 @@ void AvatarCreator::onRandom(Event&)
     if (onFlagShip()) {
         moveToPosition(m_topBar.get(), ON_STAGE);
         show({m_topBar.get()});
+        m_topBar->setupScrimButtonFunctons();
     } else {
         hide({m_topBar.get()});
     }
@@ -225,9 +241,11 @@ void AvatarCreator::onStartOver(Event&)
     moveAll({m_colorScreen.get(), m_picker.get(), m_toolbar.get(), m_randomizer.get(), m_gallery.get(),
              m_backgroundScrim.get()},
             BELOW);
-    if (onFlagShip()) return;
-    moveToPosition(m_topBar.get(), BELOW);
-    if (m_colorScreen->isActive()) m_colorScreen->deactivate();
+    if (!onFlagShip()) {
+        moveToPosition(m_topBar.get(), BELOW);
+        if (m_colorScreen->isActive()) m_colorScreen->deactivate();
+    }
+    m_topBar->uiStartOver();
 }
 
 void AvatarCreator::backAtStart()
@@ -265,6 +283,7 @@ void AvatarCreator::onHideColorScreen(Event&)
 void AvatarCreator::openOverBuilder(DisplayObject* screen)
 {
     show({screen});
+    m_topBar->setupScrimButtonFunctons();
     moveToPosition(screen, ON_STAGE, [this] { hide({m_picker.get(), m_toolbar.get()}); });
     moveToPosition(m_picker.get(), ABOVE);
     moveToPosition(m_toolbar.get(), ABOVE);
@@ -281,6 +300,7 @@ void AvatarCreator::closeIntoBuilder(DisplayObject* screen)
 void AvatarCreator::backInBuilder()
 {
     hide({m_backgroundScrim.get()});
+    m_topBar->setupFlowButtonFunctons();
 }
 
 void AvatarCreator::onSetCategory(CategoryEvent& event)

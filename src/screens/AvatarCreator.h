@@ -7,6 +7,8 @@
 #include "platform/display/Sprite.h"
 #include "platform/media/ArtSymbol.h"
 #include "platform/time/Clock.h"
+#include "screens/AvatarCreatorUI.h"
+#include "screens/AvatarEditor.h"
 #include "screens/Randomizer.h"
 #include "screens/StartScreen.h"
 
@@ -51,9 +53,11 @@ public:
     const ArtSymbolPtr& backdrop() const { return m_backdrop; }
     const PickerPtr& picker() const { return m_picker; }
     const PickerUIPtr& toolbar() const { return m_toolbar; }
+    const std::shared_ptr<AvatarEditor>& gallery() const { return m_gallery; }
     const RandomizerPtr& randomizer() const { return m_randomizer; }
     const std::shared_ptr<BackgroundScrim>& backgroundScrim() const { return m_backgroundScrim; }
     const std::shared_ptr<ColorPickerScrim>& colorScreen() const { return m_colorScreen; }
+    const std::shared_ptr<AvatarCreatorUI>& topBar() const { return m_topBar; }
     // None until the first announcement that the builder's pages are built.
     const StartScreenPtr& startScreen() const { return m_startScreen; }
     bool unlockListRequested() const { return m_unlockListRequested; }
@@ -62,6 +66,7 @@ private:
     bool onFlagShip() const;
     void buildBackdrop();
     void buildPicker();
+    void buildTopBar();
     void addPanel(const DisplayObjectPtr& panel, bool shown);
     void listen();
 
@@ -93,12 +98,11 @@ private:
     ArtSymbolPtr m_backdrop;
     PickerPtr m_picker;
     PickerUIPtr m_toolbar;
-    // The gallery and the top bar take their places in the stacking here.
-    DisplayObjectPtr m_gallery;
-    DisplayObjectPtr m_topBar;
+    std::shared_ptr<AvatarEditor> m_gallery;
     RandomizerPtr m_randomizer;
     std::shared_ptr<BackgroundScrim> m_backgroundScrim;
     std::shared_ptr<ColorPickerScrim> m_colorScreen;
+    std::shared_ptr<AvatarCreatorUI> m_topBar;
     StartScreenPtr m_startScreen;
 };
 

@@ -66,10 +66,21 @@ public:
         add("backdrop", c.backdrop().get(), std::nullopt);
         add("picker", c.picker().get(), c.picker()->y() / height);
         if (c.picker()->visible()) add("toolbar", c.toolbar().get(), (c.picker()->y() + c.toolbar()->y()) / height);
+        add("gallery", c.gallery().get(), c.gallery()->y() / height);
         add("randomizer", c.randomizer().get(), c.randomizer()->y() / height);
         add("compositor", c.backgroundScrim().get(), c.backgroundScrim()->y() / height);
         add("colour", c.colorScreen().get(), c.colorScreen()->y() / height);
+        add("topbar", c.topBar().get(), c.topBar()->y() / height);
         if (c.startScreen()) add("start", c.startScreen().get(), c.startScreen()->y() / height);
+        return text;
+    }
+
+    // The text with "{bar}" standing for the top bar that stays over the screen on "flagShip" only.
+    static std::string withFlagShipBar(std::string text)
+    {
+        const std::string mark = "{bar}";
+        const std::size_t at = text.find(mark);
+        if (at != std::string::npos) text.replace(at, mark.size(), onFlagShip() ? " topbar@0" : "");
         return text;
     }
 

@@ -147,7 +147,58 @@ TEST_P(AvatarCreatorTest, ANewerStartOfTheBuilderRestartsItsWait)
     harness().advance(400);
     EXPECT_EQ(creator().startScreen()->y(), 0) << "the first wait would have ended by now";
     harness().advance(100 + SLIDE_MS);
-    EXPECT_EQ(showing(), "backdrop picker@0 toolbar@0");
+    EXPECT_EQ(showing(), "backdrop picker@0 toolbar@0 topbar@0");
+}
+
+TEST_P(AvatarCreatorTest, OnFlagShipTheTopBarStaysOnTheStageElsewhereItLeavesWithTheBuilder)
+{
+    const AvatarCreatorUI& bar = *creator().topBar();
+    const auto place = [&bar, this] { return bar.y() / stage().stageHeight(); };
+    arriveAtStart();
+    EXPECT_FALSE(bar.visible());
+    EXPECT_EQ(place(), onFlagShip() ? 0 : 1);
+
+    intoBuilder();
+    EXPECT_TRUE(bar.visible());
+    EXPECT_EQ(place(), 0);
+    EXPECT_TRUE(bar.save()->visible()) << "the flow buttons";
+
+    category(CategoryEvent::EDIT_AVATAR, 0);
+    if (onFlagShip()) {
+        EXPECT_FALSE(bar.save()->visible()) << "the scrim buttons at once";
+    }
+    settle();
+    EXPECT_EQ(bar.visible(), onFlagShip());
+    EXPECT_EQ(place(), onFlagShip() ? 0 : -1);
+
+    startOver();
+    settle();
+    EXPECT_FALSE(bar.visible());
+    EXPECT_EQ(place(), onFlagShip() ? 0 : 1);
+
+    category(CategoryEvent::RANDOM, -1);
+    EXPECT_EQ(bar.visible(), onFlagShip()) << "elsewhere hidden at once";
+    if (onFlagShip()) {
+        EXPECT_FALSE(bar.save()->visible()) << "the scrim buttons";
+    }
+    settle();
+    EXPECT_EQ(place(), onFlagShip() ? 0 : 1);
+}
+
+TEST_P(AvatarCreatorTest, TheFlowButtonsGoAtOnceWhenAScreenOpensOverTheBuilderAndComeBackOnceItHasLeft)
+{
+    arriveAtStart();
+    intoBuilder();
+    const AvatarCreatorUI& bar = *creator().topBar();
+    saveShare(SaveShareEvent::SHOW_BG_SCRIM);
+    EXPECT_FALSE(bar.save()->visible());
+    settle();
+    saveShare(SaveShareEvent::HIDE_BG_SCRIM);
+    harness().advance(SLIDE_MS - 200);
+    EXPECT_FALSE(bar.save()->visible()) << "not before the compositor panel has left";
+    settle();
+    EXPECT_TRUE(bar.save()->visible());
+    EXPECT_EQ(bar.save()->alpha(), 1);
 }
 
 TEST_P(AvatarCreatorTest, TheToolbarFadesOutOnTheSharePageAndBackInOnAnyOther)
@@ -218,7 +269,7 @@ TEST_P(AvatarCreatorTest, StartOverFromTheColourScreenClosesIt)
     deliverPictures();
     creator().colorScreen()->activate();
     settle();
-    EXPECT_EQ(showing(), "backdrop colour@0");
+    EXPECT_EQ(showing(), "backdrop colour@0 topbar@0");
     ASSERT_TRUE(creator().colorScreen()->isActive());
     startOver();
     EXPECT_FALSE(creator().colorScreen()->isActive());
@@ -261,7 +312,7 @@ TEST_P(AvatarCreatorTest, PicturesOfADressingLeftByAStartOverNeverSlideInOverThe
     deliverPictures();
     settle();
     EXPECT_EQ(creator().randomizer()->avatar()->x(), stage().stageWidth() / 2.0);
-    EXPECT_EQ(showing(), "backdrop randomizer@0");
+    EXPECT_EQ(showing(), withFlagShipBar("backdrop randomizer@0{bar}"));
 }
 
 }  // namespace qm

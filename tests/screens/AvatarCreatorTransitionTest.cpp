@@ -12,13 +12,13 @@ namespace {
 
 enum class Screen { Start, Builder, Randomiser, Gallery, Compositor, Colour };
 
-// What shows once a screen has settled (the gallery's own panel is not part of the controller yet).
+// What shows once a screen has settled ("{bar}": the top bar, there on "flagShip" only).
 const std::string START = "start@0";
-const std::string BUILDER = "backdrop picker@0 toolbar@0";
-const std::string RANDOMISER = "backdrop randomizer@0";
-const std::string GALLERY = "backdrop";
-const std::string COMPOSITOR = "backdrop compositor@0";
-const std::string COLOUR = "backdrop colour@0";
+const std::string BUILDER = "backdrop picker@0 toolbar@0 topbar@0";
+const std::string RANDOMISER = "backdrop randomizer@0{bar}";
+const std::string GALLERY = "backdrop gallery@0{bar}";
+const std::string COMPOSITOR = "backdrop compositor@0 topbar@0";
+const std::string COLOUR = "backdrop colour@0 topbar@0";
 
 class TransitionFixture : public AvatarCreatorFixture {
 public:
@@ -88,10 +88,12 @@ const Act openCompositor = [](TransitionFixture& f) { f.saveShare(SaveShareEvent
 const Act closeCompositor = [](TransitionFixture& f) { f.saveShare(SaveShareEvent::HIDE_BG_SCRIM); };
 const Act openColour = [](TransitionFixture& f) { f.creator().colorScreen()->activate(); };
 const Act closeColour = [](TransitionFixture& f) {
+    // On "flagShip" the top bar's start over lies over the screen's close button: done is the way back there.
     const ColorPickerScrim& screen = *f.creator().colorScreen();
-    f.click(screen.closeBtn() ? *screen.closeBtn() : *screen.doneBtn());
+    f.click(screen.doneBtn() ? *screen.doneBtn() : *screen.closeBtn());
 };
 const Act clickEdit = [](TransitionFixture& f) { f.clickRandomiser(Randomizer::EDIT_BUTTON); };
+const Act clickGalleryClose = [](TransitionFixture& f) { f.click(*f.creator().gallery()->closeBtn()); };
 const Act clickClose = [](TransitionFixture& f) { f.clickRandomiser(Randomizer::CLOSE_BUTTON); };
 
 const Transition TRANSITIONS[] = {
@@ -111,10 +113,11 @@ const Transition TRANSITIONS[] = {
     {"RandomiserToStart", Screen::Randomiser, sendStartOver, START},
     {"GalleryToBuilder", Screen::Gallery, sendBeginEditing, BUILDER},
     {"GalleryToStart", Screen::Gallery, sendStartOver, START},
+    {"GalleryToStartByClose", Screen::Gallery, clickGalleryClose, START},
     {"CompositorToBuilder", Screen::Compositor, closeCompositor, BUILDER},
     {"CompositorToStart", Screen::Compositor, sendStartOver, START},
     // The colour screen is left shown below the stage, out of sight.
-    {"ColourScreenToBuilder", Screen::Colour, closeColour, BUILDER + " colour@1"},
+    {"ColourScreenToBuilder", Screen::Colour, closeColour, "backdrop picker@0 toolbar@0 colour@1 topbar@0"},
     {"ColourScreenToStart", Screen::Colour, sendStartOver, "colour@1 " + START},
 };
 
@@ -135,7 +138,7 @@ TEST_P(Transitions, EachScreenSettlesOnTheScreenTheEventLeadsTo)
     reach(transition().from);
     transition().act(*this);
     settle();
-    EXPECT_EQ(showing(), transition().settled);
+    EXPECT_EQ(showing(), withFlagShipBar(transition().settled));
 }
 
 // Start over at every moment of the way: at once, inside the slides' first delay, inside the builder's wait,
@@ -187,7 +190,7 @@ TEST_P(DoubleClicks, ASecondClickOfAStartScreenButtonDuringTheShowDelaysStartsNo
         deliverPictures();
         settle();
         EXPECT_EQ(sent().size(), 1u) << "one flow started";
-        EXPECT_EQ(showing(), expected);
+        EXPECT_EQ(showing(), withFlagShipBar(expected));
         startOver();
         settle();
     }
@@ -218,7 +221,7 @@ TEST_P(DoubleClicks, TheRandomButtonCannotBePressedAgainOnceTheBusyOverlayIsOnIt
     clickRandomiser(Randomizer::EDIT_BUTTON);
     clickRandomiser(Randomizer::CLOSE_BUTTON);
     settle();
-    EXPECT_EQ(showing(), RANDOMISER) << "the clicks under the overlay did nothing";
+    EXPECT_EQ(showing(), withFlagShipBar(RANDOMISER)) << "the clicks under the overlay did nothing";
 }
 
 }  // namespace qm
