@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # The creator as its users meet it: started with scripts/run in a window of a virtual screen, driven by real
 # input events, a screenshot at each step (kept in the build's e2e-screenshots folder): the start screen, the
-# randomiser twice and back, a new avatar in the builder, a page down and one item worn.
+# randomiser twice and back, a new avatar in the builder, a page down, one item worn, and start over.
 # Usage: creator.sh [flagShip|mobileSite|mobileApp]
 source "$(dirname "$0")/e2e-lib.sh"
 
@@ -9,17 +9,20 @@ environment=${1:-flagShip}
 # Places on the stage: the start screen's new-avatar and randomiser buttons (and a point of the yellow face of
 # the first), the builder's next-page arrow (its centre and a point of its yellow face), the second tile of the
 # skin-tone page, the randomiser's shuffle and close buttons and a point of its yellow button, and the regions
-# where the builder's and the randomiser's avatars stand.
+# where the builder's and the randomiser's avatars stand; start over: the top bar's button on "flagShip", the
+# chapter menu's first entry elsewhere (the menu opens first).
 case "$environment" in
   flagShip)
     stage=990x600 new_x=495 new_y=475 new_face_y=466 random_x=495 random_y=522
     next_x=936 next_y=348 face_y=330 tile_x=561 tile_y=509 builder_avatar=200x330+395+170
     shuffle_x=811 shuffle_y=324 close_x=935 close_y=82 ready_x=730 ready_y=330 random_avatar=260x420+365+100
+    start_over=("905 32")
     ;;
   mobileSite | mobileApp)
     stage=480x800 new_x=240 new_y=617 new_face_y=607 random_x=240 random_y=669
     next_x=437 next_y=160 face_y=144 tile_x=300 tile_y=676 builder_avatar=160x300+160+270
     shuffle_x=240 shuffle_y=673 close_x=240 close_y=28 ready_x=60 ready_y=771 random_avatar=260x360+110+230
+    start_over=("120 30" "240 88")
     ;;
   *) e2e_fail "unknown environment $environment" ;;
 esac
@@ -86,4 +89,13 @@ e2e_click "$next_x" "$next_y"
 sleep 1.5
 e2e_shot 10-next-page
 e2e_top_differs 09-dressed 10-next-page 100 || e2e_fail "the next-page arrow did not move the page"
+# Start over, from the builder back to the start screen.
+for place in "${start_over[@]}"; do
+  read -r x y <<<"$place"
+  e2e_click "$x" "$y"
+  sleep 1
+done
+sleep 1.5
+e2e_wait_yellow 11-start-over "$new_x" "$new_face_y" 10
+e2e_shot 11-start-over
 echo "e2e: creator ok on $environment, screenshots in $E2E_SHOTS"

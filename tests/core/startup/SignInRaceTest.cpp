@@ -25,7 +25,7 @@ void PrintTo(const Environment& environment, std::ostream* out)
 }
 
 // The web environments, with how many of the shipped components each builds.
-const Environment WEB[] = {{Model::FLAG_SHIP, 11}, {Model::MOBILE_SITE, 10}};
+const Environment WEB[] = {{Model::FLAG_SHIP, 10}, {Model::MOBILE_SITE, 9}};
 
 class SignInRaceTest : public StartupFixture, public ::testing::WithParamInterface<Environment> {
 protected:

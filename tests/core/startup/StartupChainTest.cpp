@@ -384,6 +384,9 @@ INSTANTIATE_TEST_SUITE_P(Each, LeavingTheStartScreenTest,
 
 TEST_P(LeavingTheStartScreenTest, AloneOnTheStageTheFirstLeaveHidesTheProgressText)
 {
+    // Stand-ins for the screens, which listen to the same events.
+    std::vector<std::string> built;
+    m_build = namedEntries(built);
     start(Model::FLAG_SHIP);
     ASSERT_TRUE(runUntilStep(Step::Built));
     EXPECT_TRUE(module().isRoot());
