@@ -293,9 +293,9 @@ void CharacterBuilder::markSlot(const std::string& bodypart, const CharacterItem
                                 Marks& marks) const
 {
     for (auto layer = m_build.rbegin(); layer != m_build.rend(); ++layer) {
-        const auto owner = (*layer)->item();
-        if (!owner || owner->bodypart() != bodypart) continue;
-        if (select ? owner != item : owner == item) markOnce(marks, *layer);
+        const CharacterItem* owner = (*layer)->owner();
+        if (!owner || (owner == item.get()) == select || owner->bodypart() != bodypart) continue;
+        markOnce(marks, *layer);
     }
 }
 
@@ -328,7 +328,7 @@ bool CharacterBuilder::inBuild(const CharacterAsset& layer) const
 bool CharacterBuilder::slotInBuild(const std::string& bodypart) const
 {
     return std::any_of(m_build.begin(), m_build.end(), [&bodypart](const auto& layer) {
-        const auto owner = layer->item();
+        const CharacterItem* owner = layer->owner();
         return owner && owner->bodypart() == bodypart;
     });
 }
@@ -373,7 +373,7 @@ void CharacterBuilder::clear()
 
 CharacterXmlAsset CharacterBuilder::xmlAssetOf(const CharacterAsset& layer)
 {
-    const auto owner = layer.item();
+    const CharacterItem* owner = layer.owner();
     return {.bodypart = owner ? owner->bodypart() : std::string(),
             .name = layer.bpname().empty() ? std::string(CharacterXml::UNNAMED_LAYER) : layer.bpname(),
             .objectId = layer.objectId(),
@@ -392,9 +392,9 @@ CharacterXml::Document CharacterBuilder::makeXML(int bodyTypeId, const std::stri
     pugi::xml_node character = CharacterXml::characterOf(*document);
     std::vector<const CharacterItem*> written;
     for (const auto& layer : m_build) {
-        const auto item = layer->item();
-        if (!item || std::find(written.begin(), written.end(), item.get()) != written.end()) continue;
-        written.push_back(item.get());
+        const CharacterItem* item = layer->owner();
+        if (!item || std::find(written.begin(), written.end(), item) != written.end()) continue;
+        written.push_back(item);
         auto object = CharacterXml::appendObject(character, item->objectId(), item->category(), item->bodypart());
         for (const auto& each : item->assets()) CharacterXml::appendAsset(object, xmlAssetOf(*each));
     }

@@ -22,6 +22,15 @@ bool isXmlCharacter(std::uint32_t code)
            (code >= 0xE000 && code <= 0xFFFD) || (code >= 0x10000 && code <= 0x10FFFF);
 }
 
+// Printable ASCII, tab and line breaks: what nearly every value is, and kept as it stands.
+bool isPlainXml(std::string_view text)
+{
+    return std::all_of(text.begin(), text.end(), [](char c) {
+        const auto byte = static_cast<unsigned char>(c);
+        return byte < 0x80 && (byte >= 0x20 || byte == 0x9 || byte == 0xA || byte == 0xD);
+    });
+}
+
 // The length of the UTF-8 sequence at `text[0]` and its code point; 0 when it is broken.
 std::size_t decodeUtf8(std::string_view text, std::uint32_t& code)
 {
@@ -128,7 +137,11 @@ void CharacterXml::appendAsset(pugi::xml_node object, const CharacterXmlAsset& a
 
 void CharacterXml::setText(pugi::xml_node node, const char* attribute, std::string_view value)
 {
-    node.append_attribute(attribute) = xmlSafe(value).c_str();
+    auto written = node.append_attribute(attribute);
+    if (!isPlainXml(value))
+        written.set_value(xmlSafe(value).c_str());
+    else if (!value.empty())
+        written.set_value(value.data(), value.size());
 }
 
 std::string CharacterXml::text(const pugi::xml_node& node)
@@ -223,6 +236,7 @@ bool CharacterXml::isFileId(std::string_view text)
 
 std::string CharacterXml::xmlSafe(std::string_view text)
 {
+    if (isPlainXml(text)) return std::string(text);
     std::string safe;
     safe.reserve(text.size());
     while (!text.empty()) {
