@@ -3,6 +3,7 @@
 #include "character/CharacterDirectPlacement.h"
 #include "character/CharacterLayerPicker.h"
 #include "character/CharacterSnapshot.h"
+#include "character/CharacterXmlText.h"
 #include "core/model/Model.h"
 #include "core/catalogue/AssetManager.h"
 #include "core/util/XmlValue.h"
@@ -386,24 +387,24 @@ CharacterXmlAsset CharacterBuilder::xmlAssetOf(const CharacterAsset& layer)
             .useHolding = layer.useHolding()};
 }
 
+// Written as text, the form of nearly every use; the document is read back from it.
 CharacterXml::Document CharacterBuilder::makeXML(int bodyTypeId, const std::string& name) const
 {
-    auto document = CharacterXml::makeCharacter(name, bodyTypeId);
-    pugi::xml_node character = CharacterXml::characterOf(*document);
+    return CharacterXml::parse(generateXML(bodyTypeId, name));
+}
+
+std::string CharacterBuilder::generateXML(int bodyTypeId, const std::string& name) const
+{
+    CharacterXmlText text(name, bodyTypeId);
     std::vector<const CharacterItem*> written;
     for (const auto& layer : m_build) {
         const CharacterItem* item = layer->owner();
         if (!item || std::find(written.begin(), written.end(), item) != written.end()) continue;
         written.push_back(item);
-        auto object = CharacterXml::appendObject(character, item->objectId(), item->category(), item->bodypart());
-        for (const auto& each : item->assets()) CharacterXml::appendAsset(object, xmlAssetOf(*each));
+        text.appendObject(item->objectId(), item->category(), item->bodypart());
+        for (const auto& each : item->assets()) text.appendAsset(xmlAssetOf(*each));
     }
-    return document;
-}
-
-std::string CharacterBuilder::generateXML(int bodyTypeId, const std::string& name) const
-{
-    return CharacterXml::text(*makeXML(bodyTypeId, name));
+    return text.take();
 }
 
 // Random characters, pictures, direct placement and pointer picking

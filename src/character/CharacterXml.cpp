@@ -87,6 +87,16 @@ private:
     std::string m_text;
 };
 
+struct AttributeAppender {
+    pugi::xml_node element;
+
+    void operator()(const char* attribute, std::string_view value)
+    {
+        auto written = element.append_attribute(attribute);
+        if (!value.empty()) written.set_value(value.data(), value.size());
+    }
+};
+
 }  // namespace
 
 // Templates and writing
@@ -105,9 +115,8 @@ CharacterXml::Document CharacterXml::makeCharacter(std::string_view name, int bo
 {
     auto document = std::make_shared<pugi::xml_document>();
     auto character = document->append_child(CHARACTER);
-    setText(character, "name", name);
-    character.append_attribute("bodytype") = bodyType;
-    setText(character.append_child(UNDO), "category", undoCategory);
+    characterAttributes(name, bodyType, AttributeAppender{character});
+    undoAttributes(undoCategory, AttributeAppender{character.append_child(UNDO)});
     return document;
 }
 
@@ -115,33 +124,13 @@ pugi::xml_node CharacterXml::appendObject(pugi::xml_node character, int objectId
                                           std::string_view bodypart)
 {
     auto object = character.append_child(OBJECT);
-    object.append_attribute("id") = objectId;
-    setText(object, "category", category);
-    setText(object, "bodypart", bodypart);
+    objectAttributes(objectId, category, bodypart, AttributeAppender{object});
     return object;
 }
 
 void CharacterXml::appendAsset(pugi::xml_node object, const CharacterXmlAsset& asset)
 {
-    auto element = object.append_child(ASSET);
-    setText(element, "name", asset.name);
-    element.append_attribute("objectId") = asset.objectId;
-    element.append_attribute("id") = asset.id;
-    setText(element, "color", colorText(asset.color));
-    setText(element, "z", zText(asset.z));
-    setText(element, "file", asset.file);
-    element.append_attribute("isMask") = flagText(asset.isMask);
-    element.append_attribute("isHolding") = flagText(asset.isHolding);
-    element.append_attribute("useHolding") = flagText(asset.useHolding);
-}
-
-void CharacterXml::setText(pugi::xml_node node, const char* attribute, std::string_view value)
-{
-    auto written = node.append_attribute(attribute);
-    if (!isPlainXml(value))
-        written.set_value(xmlSafe(value).c_str());
-    else if (!value.empty())
-        written.set_value(value.data(), value.size());
+    assetAttributes(asset, AttributeAppender{object.append_child(ASSET)});
 }
 
 std::string CharacterXml::text(const pugi::xml_node& node)
