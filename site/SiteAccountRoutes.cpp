@@ -1,26 +1,18 @@
 #include "site/SiteAccountRoutes.h"
 
+#include "core/util/AsciiText.h"
 #include "site/LocalSite.h"
 
 #include <pugixml.hpp>
 
 #include <algorithm>
-#include <random>
 #include <sstream>
 
 namespace qm {
 
 namespace {
 
-std::string sessionToken()
-{
-    static constexpr char HEX[] = "0123456789abcdef";
-    std::random_device source;
-    std::uniform_int_distribution<int> digit(0, 15);
-    std::string token;
-    for (int i = 0; i < 32; ++i) token += HEX[digit(source)];
-    return token;
-}
+constexpr int SESSION_TOKEN_DIGITS = 32;
 
 // `<response><error>why</error></response>`, or with an empty `error` and the user when signed in.
 LocalSiteReply answer(const std::string& error, const std::string& loginId = {})
@@ -81,7 +73,7 @@ LocalSiteReply SiteAccountRoutes::signIn(const LocalSiteRequest& request)
     });
     if (account == m_accounts.end()) return answer("wrong user name or password");
     forgetEndedSessions();
-    const std::string token = sessionToken();
+    const std::string token = AsciiText::randomHex(SESSION_TOKEN_DIGITS);
     m_sessions[token] = Session{account->loginId, Clock::now() + m_sessionLifetime};
     LocalSiteReply reply = answer({}, account->loginId);
     const auto maxAge = std::chrono::duration_cast<std::chrono::seconds>(m_sessionLifetime).count();

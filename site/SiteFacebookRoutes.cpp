@@ -1,9 +1,9 @@
 #include "site/SiteFacebookRoutes.h"
 
+#include "core/util/AsciiText.h"
 #include "dialogs/EmailRequest.h"
 #include "site/LocalSite.h"
 #include "site/SiteMultipartForm.h"
-#include "site/SiteRandomToken.h"
 
 #include <QUrl>
 
@@ -108,7 +108,7 @@ LocalSiteReply SiteFacebookRoutes::authorize(const LocalSiteRequest& request)
     if (request.queryValue("client_id").empty() || !isRegisteredRedirect(request.queryValue("redirect_uri"))) {
         return htmlPage("Invalid request", "<p>The application's address is not registered.</p>", 400);
     }
-    const std::string attempt = SiteRandomToken::hex(TOKEN_DIGITS);
+    const std::string attempt = AsciiText::randomHex(TOKEN_DIGITS);
     {
         const std::lock_guard<std::mutex> hold(m_lock);
         m_attempts.insert(attempt);
@@ -154,7 +154,7 @@ LocalSiteReply SiteFacebookRoutes::login(const LocalSiteRequest& request)
     if (request.formValue("email").empty() || request.formValue("pass").empty()) {
         return loginPage(request, attempt, "Please enter your e-mail and password.");
     }
-    const std::string token = SiteRandomToken::hex(TOKEN_DIGITS);
+    const std::string token = AsciiText::randomHex(TOKEN_DIGITS);
     {
         const std::lock_guard<std::mutex> hold(m_lock);
         m_attempts.erase(attempt);

@@ -42,7 +42,7 @@ int truncated(double value)
 }  // namespace
 
 CharacterAsset::CharacterAsset(CharacterAssetFields fields, const std::shared_ptr<CharacterItem>& item)
-    : m_fields(std::move(fields)), m_item(item),
+    : m_fields(std::move(fields)), m_item(item), m_owner(item.get()),
       m_displayImg(std::make_shared<Bitmap>()),
       m_placeholder(std::make_shared<BitmapData>(1, 1, false, 0xFF000000))
 {
@@ -59,14 +59,14 @@ bool CharacterAsset::sharesTintGroup(const std::optional<int>& group) const
 
 bool CharacterAsset::isSkinLayer() const
 {
-    const auto owner = item();
-    return owner && owner->isSkin();
+    const CharacterItem* item = owner();
+    return item && item->isSkin();
 }
 
 bool CharacterAsset::isBodyLayer() const
 {
-    const auto owner = item();
-    return owner && owner->bodypart() == CharacterItem::BODIES;
+    const CharacterItem* item = owner();
+    return item && item->bodypart() == CharacterItem::BODIES;
 }
 
 int CharacterAsset::normalized(int color)
@@ -147,7 +147,7 @@ void CharacterAsset::setup()
     m_img->setPosition(0, 0);
     m_img->setScale(1);
     m_img->setSmoothing(Model::instance().environment() == Model::FLAG_SHIP);
-    applyColorMatrix(ColorMatrixFilter::identity());
+    resetColorMatrix();
     setVisible(true);
     m_useDisplayImg = false;
     showPicture();
@@ -165,10 +165,13 @@ void CharacterAsset::sendLoadComplete()
     dispatchEvent(complete);
 }
 
+// Showing the picture already shown alone changes nothing, and a rebuild does it for every layer.
 void CharacterAsset::showPicture()
 {
+    const auto& shown = m_useDisplayImg ? m_displayImg : m_img;
+    if (shown && numChildren() == 1 && getChildIndex(shown.get()) == 0) return;
     removeChildren();
-    if (const auto& shown = m_useDisplayImg ? m_displayImg : m_img) addChild(shown);
+    if (shown) addChild(shown);
 }
 
 // Colours
@@ -238,12 +241,34 @@ void CharacterAsset::applyColorize(int color)
 }
 
 // The colour part only touches red, green and blue and the firming only alpha, so they combine either way.
+// A rebuild sets the same matrix again on every layer: that keeps the filter it has.
 void CharacterAsset::applyColorMatrix(const ColorMatrixFilter::Values& rgbMatrix)
 {
-    const auto filter =
-        std::make_shared<ColorMatrixFilter>(ColorAdjustment::combine(rgbMatrix, alphaFirming()));
+    static const ColorMatrixFilter::Values FIRMING = alphaFirming();
+    setColorMatrix(ColorAdjustment::combine(rgbMatrix, FIRMING));
+}
+
+void CharacterAsset::resetColorMatrix()
+{
+    static const ColorMatrixFilter::Values FIRMED = ColorAdjustment::combine(ColorMatrixFilter::identity(), alphaFirming());
+    setColorMatrix(FIRMED);
+}
+
+void CharacterAsset::setColorMatrix(const ColorMatrixFilter::Values& matrix)
+{
+    if (showsColorMatrix(matrix)) return;
+    const auto filter = std::make_shared<ColorMatrixFilter>(matrix);
     m_img->setFilters({filter});
     m_displayImg->setFilters({filter});
+}
+
+// Both pictures carry one filter, the same, of this matrix.
+bool CharacterAsset::showsColorMatrix(const ColorMatrixFilter::Values& matrix) const
+{
+    const auto& filters = m_img->filters();
+    if (filters.size() != 1 || m_displayImg->filters() != filters) return false;
+    const auto* current = dynamic_cast<const ColorMatrixFilter*>(filters.front().get());
+    return current && current->matrix() == matrix;
 }
 
 // Hit tests, highlight

@@ -46,6 +46,8 @@ public:
     bool isHolding() const { return m_fields.isHolding; }
     bool useHolding() const { return m_fields.useHolding; }
     std::shared_ptr<CharacterItem> item() const { return m_item.lock(); }
+    // The item without taking a share of it, for a check that keeps nothing; null once the item is gone.
+    const CharacterItem* owner() const { return m_item.expired() ? nullptr : m_owner; }
 
     // The picture, none until loaded (or when the device bundles lack it).
     const std::shared_ptr<Bitmap>& img() const { return m_img; }
@@ -107,12 +109,16 @@ private:
     void applyTint(int color);
     void applyColorize(int color);
     void applyColorMatrix(const ColorMatrixFilter::Values& rgbMatrix);
+    void resetColorMatrix();
+    void setColorMatrix(const ColorMatrixFilter::Values& matrix);
+    bool showsColorMatrix(const ColorMatrixFilter::Values& matrix) const;
     void setGlow(double alpha);
     void showPicture();
     void sendLoadComplete();
 
     CharacterAssetFields m_fields;
     std::weak_ptr<CharacterItem> m_item;
+    const CharacterItem* m_owner;
     std::shared_ptr<Bitmap> m_img;
     std::shared_ptr<Bitmap> m_displayImg;
     BitmapDataPtr m_placeholder;

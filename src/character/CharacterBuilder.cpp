@@ -3,6 +3,7 @@
 #include "character/CharacterDirectPlacement.h"
 #include "character/CharacterLayerPicker.h"
 #include "character/CharacterSnapshot.h"
+#include "character/CharacterXmlText.h"
 #include "core/model/Model.h"
 #include "core/catalogue/AssetManager.h"
 #include "core/util/XmlValue.h"
@@ -293,9 +294,9 @@ void CharacterBuilder::markSlot(const std::string& bodypart, const CharacterItem
                                 Marks& marks) const
 {
     for (auto layer = m_build.rbegin(); layer != m_build.rend(); ++layer) {
-        const auto owner = (*layer)->item();
-        if (!owner || owner->bodypart() != bodypart) continue;
-        if (select ? owner != item : owner == item) markOnce(marks, *layer);
+        const CharacterItem* owner = (*layer)->owner();
+        if (!owner || (owner == item.get()) == select || owner->bodypart() != bodypart) continue;
+        markOnce(marks, *layer);
     }
 }
 
@@ -328,7 +329,7 @@ bool CharacterBuilder::inBuild(const CharacterAsset& layer) const
 bool CharacterBuilder::slotInBuild(const std::string& bodypart) const
 {
     return std::any_of(m_build.begin(), m_build.end(), [&bodypart](const auto& layer) {
-        const auto owner = layer->item();
+        const CharacterItem* owner = layer->owner();
         return owner && owner->bodypart() == bodypart;
     });
 }
@@ -373,7 +374,7 @@ void CharacterBuilder::clear()
 
 CharacterXmlAsset CharacterBuilder::xmlAssetOf(const CharacterAsset& layer)
 {
-    const auto owner = layer.item();
+    const CharacterItem* owner = layer.owner();
     return {.bodypart = owner ? owner->bodypart() : std::string(),
             .name = layer.bpname().empty() ? std::string(CharacterXml::UNNAMED_LAYER) : layer.bpname(),
             .objectId = layer.objectId(),
@@ -386,24 +387,24 @@ CharacterXmlAsset CharacterBuilder::xmlAssetOf(const CharacterAsset& layer)
             .useHolding = layer.useHolding()};
 }
 
+// Written as text, the form of nearly every use; the document is read back from it.
 CharacterXml::Document CharacterBuilder::makeXML(int bodyTypeId, const std::string& name) const
 {
-    auto document = CharacterXml::makeCharacter(name, bodyTypeId);
-    pugi::xml_node character = CharacterXml::characterOf(*document);
-    std::vector<const CharacterItem*> written;
-    for (const auto& layer : m_build) {
-        const auto item = layer->item();
-        if (!item || std::find(written.begin(), written.end(), item.get()) != written.end()) continue;
-        written.push_back(item.get());
-        auto object = CharacterXml::appendObject(character, item->objectId(), item->category(), item->bodypart());
-        for (const auto& each : item->assets()) CharacterXml::appendAsset(object, xmlAssetOf(*each));
-    }
-    return document;
+    return CharacterXml::parse(generateXML(bodyTypeId, name));
 }
 
 std::string CharacterBuilder::generateXML(int bodyTypeId, const std::string& name) const
 {
-    return CharacterXml::text(*makeXML(bodyTypeId, name));
+    CharacterXmlText text(name, bodyTypeId);
+    std::vector<const CharacterItem*> written;
+    for (const auto& layer : m_build) {
+        const CharacterItem* item = layer->owner();
+        if (!item || std::find(written.begin(), written.end(), item) != written.end()) continue;
+        written.push_back(item);
+        text.appendObject(item->objectId(), item->category(), item->bodypart());
+        for (const auto& each : item->assets()) text.appendAsset(xmlAssetOf(*each));
+    }
+    return text.take();
 }
 
 // Random characters, pictures, direct placement and pointer picking

@@ -22,6 +22,15 @@ bool isXmlCharacter(std::uint32_t code)
            (code >= 0xE000 && code <= 0xFFFD) || (code >= 0x10000 && code <= 0x10FFFF);
 }
 
+// Printable ASCII, tab and line breaks: what nearly every value is, and kept as it stands.
+bool isPlainXml(std::string_view text)
+{
+    return std::all_of(text.begin(), text.end(), [](char c) {
+        const auto byte = static_cast<unsigned char>(c);
+        return byte < 0x80 && (byte >= 0x20 || byte == 0x9 || byte == 0xA || byte == 0xD);
+    });
+}
+
 // The length of the UTF-8 sequence at `text[0]` and its code point; 0 when it is broken.
 std::size_t decodeUtf8(std::string_view text, std::uint32_t& code)
 {
@@ -78,6 +87,16 @@ private:
     std::string m_text;
 };
 
+struct AttributeAppender {
+    pugi::xml_node element;
+
+    void operator()(const char* attribute, std::string_view value)
+    {
+        auto written = element.append_attribute(attribute);
+        if (!value.empty()) written.set_value(value.data(), value.size());
+    }
+};
+
 }  // namespace
 
 // Templates and writing
@@ -96,9 +115,8 @@ CharacterXml::Document CharacterXml::makeCharacter(std::string_view name, int bo
 {
     auto document = std::make_shared<pugi::xml_document>();
     auto character = document->append_child(CHARACTER);
-    setText(character, "name", name);
-    character.append_attribute("bodytype") = bodyType;
-    setText(character.append_child(UNDO), "category", undoCategory);
+    characterAttributes(name, bodyType, AttributeAppender{character});
+    undoAttributes(undoCategory, AttributeAppender{character.append_child(UNDO)});
     return document;
 }
 
@@ -106,29 +124,13 @@ pugi::xml_node CharacterXml::appendObject(pugi::xml_node character, int objectId
                                           std::string_view bodypart)
 {
     auto object = character.append_child(OBJECT);
-    object.append_attribute("id") = objectId;
-    setText(object, "category", category);
-    setText(object, "bodypart", bodypart);
+    objectAttributes(objectId, category, bodypart, AttributeAppender{object});
     return object;
 }
 
 void CharacterXml::appendAsset(pugi::xml_node object, const CharacterXmlAsset& asset)
 {
-    auto element = object.append_child(ASSET);
-    setText(element, "name", asset.name);
-    element.append_attribute("objectId") = asset.objectId;
-    element.append_attribute("id") = asset.id;
-    setText(element, "color", colorText(asset.color));
-    setText(element, "z", zText(asset.z));
-    setText(element, "file", asset.file);
-    element.append_attribute("isMask") = flagText(asset.isMask);
-    element.append_attribute("isHolding") = flagText(asset.isHolding);
-    element.append_attribute("useHolding") = flagText(asset.useHolding);
-}
-
-void CharacterXml::setText(pugi::xml_node node, const char* attribute, std::string_view value)
-{
-    node.append_attribute(attribute) = xmlSafe(value).c_str();
+    assetAttributes(asset, AttributeAppender{object.append_child(ASSET)});
 }
 
 std::string CharacterXml::text(const pugi::xml_node& node)
@@ -223,6 +225,7 @@ bool CharacterXml::isFileId(std::string_view text)
 
 std::string CharacterXml::xmlSafe(std::string_view text)
 {
+    if (isPlainXml(text)) return std::string(text);
     std::string safe;
     safe.reserve(text.size());
     while (!text.empty()) {

@@ -64,8 +64,39 @@ public:
     // A name as a save keeps it: without `"`, `>`, `<`, `&`, `%` and without characters XML cannot hold.
     static std::string saveName(std::string_view text);
 
-private:
-    static void setText(pugi::xml_node node, const char* attribute, std::string_view value);
+    // The attributes of each element in the order they are written, every value as it is written
+    // (before the serialiser's escapes): `sink(attribute, value)` for each.
+    template <class Sink>
+    static void characterAttributes(std::string_view name, int bodyType, Sink&& sink)
+    {
+        sink("name", xmlSafe(name));
+        sink("bodytype", std::to_string(bodyType));
+    }
+    template <class Sink>
+    static void undoAttributes(std::string_view category, Sink&& sink)
+    {
+        sink("category", xmlSafe(category));
+    }
+    template <class Sink>
+    static void objectAttributes(int objectId, std::string_view category, std::string_view bodypart, Sink&& sink)
+    {
+        sink("id", std::to_string(objectId));
+        sink("category", xmlSafe(category));
+        sink("bodypart", xmlSafe(bodypart));
+    }
+    template <class Sink>
+    static void assetAttributes(const CharacterXmlAsset& asset, Sink&& sink)
+    {
+        sink("name", xmlSafe(asset.name));
+        sink("objectId", std::to_string(asset.objectId));
+        sink("id", std::to_string(asset.id));
+        sink("color", colorText(asset.color));
+        sink("z", zText(asset.z));
+        sink("file", xmlSafe(asset.file));
+        sink("isMask", flagText(asset.isMask));
+        sink("isHolding", flagText(asset.isHolding));
+        sink("useHolding", flagText(asset.useHolding));
+    }
 };
 
 }  // namespace qm

@@ -14,6 +14,7 @@
 #include "platform/net/UrlLoader.h"
 #include "platform/tween/Tweener.h"
 #include "widgets/CategoryTitle.h"
+#include "widgets/NoiseBackdrop.h"
 
 #include <algorithm>
 #include <cmath>
@@ -21,12 +22,6 @@
 namespace qm {
 
 namespace {
-
-constexpr int KEY_A = 65;
-constexpr int KEY_D = 68;
-constexpr int KEY_LEFT = 37;
-constexpr int KEY_RIGHT = 39;
-constexpr double NOISE_ALPHA = 4.0 / 255;
 
 pugi::xml_node backgroundsNode()
 {
@@ -97,11 +92,7 @@ void BackgroundScrim::buildBackdrop()
         backdrop->setWidth(width);
         backdrop->setHeight(height);
     }
-    auto noise = std::make_shared<BitmapData>(static_cast<int>(width), static_cast<int>(height), true, 0);
-    noise->perlinNoise(4, 4, 3, 11235, false, true, true);
-    auto noiseBitmap = std::make_shared<Bitmap>(noise);
-    noiseBitmap->setAlpha(NOISE_ALPHA);
-    addChild(noiseBitmap);
+    addChild(NoiseBackdrop::make(static_cast<int>(width), static_cast<int>(height)));
 }
 
 void BackgroundScrim::buildZoomer()
@@ -357,8 +348,8 @@ void BackgroundScrim::startCopyDrag()
 
 void BackgroundScrim::onKeyUp(KeyboardEvent& event)
 {
-    if (event.keyCode() == KEY_A || event.keyCode() == KEY_LEFT) m_carousel->prevItem();
-    if (event.keyCode() == KEY_D || event.keyCode() == KEY_RIGHT) m_carousel->nextItem();
+    if (event.keyCode() == KeyboardEvent::A || event.keyCode() == KeyboardEvent::LEFT) m_carousel->prevItem();
+    if (event.keyCode() == KeyboardEvent::D || event.keyCode() == KeyboardEvent::RIGHT) m_carousel->nextItem();
 }
 
 void BackgroundScrim::showSelected()

@@ -20,10 +20,6 @@ namespace qm {
 
 namespace {
 
-constexpr int KEY_A = 65;
-constexpr int KEY_D = 68;
-constexpr int KEY_LEFT = 37;
-constexpr int KEY_RIGHT = 39;
 const std::string ARROW_KEY = "arrow";
 const std::string TURN_KEY = "turn";
 
@@ -337,8 +333,8 @@ void AvatarEditor::turn(int step)
 void AvatarEditor::onKeyUp(KeyboardEvent& event)
 {
     const int key = event.keyCode();
-    if (key == KEY_A || key == KEY_LEFT) turn(-1);
-    else if (key == KEY_D || key == KEY_RIGHT) turn(1);
+    if (key == KeyboardEvent::A || key == KeyboardEvent::LEFT) turn(-1);
+    else if (key == KeyboardEvent::D || key == KeyboardEvent::RIGHT) turn(1);
 }
 
 void AvatarEditor::onPress(MouseEvent& event)

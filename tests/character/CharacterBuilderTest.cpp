@@ -344,6 +344,21 @@ TEST_P(SkinToneTest, TheSkinObjectColorizesEveryLayerOfTheBody)
 
 INSTANTIATE_TEST_SUITE_P(Tones, SkinToneTest, ::testing::Values(0, 1));
 
+// Rebuilding keeps what stays the same and changes what does not: every build shows its own tone.
+TEST_F(CharacterBuilderTest, EachRebuildShowsTheToneOfItsOwnSkinObject)
+{
+    const auto shown = [this](int skin) {
+        buildLoaded(characterXml(1, {{F::SKIN, skin}, {F::BODIES, 1}}));
+        return probe(10, 12);
+    };
+    const std::uint32_t peach = shown(0);
+    const std::uint32_t cocoa = shown(1);
+    EXPECT_NE(peach, cocoa);
+    EXPECT_EQ(shown(1), cocoa);
+    EXPECT_EQ(shown(0), peach);
+    for (const auto& layer : item(1, "bodies", "bodies", 1)->assets()) EXPECT_EQ(layer->color(), F::PEACH);
+}
+
 // --- notices --------------------------------------------------------------------------------------------------
 
 class NoticeLog : public ListenerOwner {

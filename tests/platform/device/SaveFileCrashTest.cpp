@@ -12,17 +12,29 @@ namespace {
 
 class SaveFileCrashTest : public SaveFileFixture {
 protected:
-    // A child that saves the two lists by turns until it is killed.
+    // A child that saves the two lists by turns until it is killed; it returns once the child has finished its
+    // first save, so a kill never lands before the saving has begun, however busy the machine is.
     pid_t startSaving(const std::string& first, const std::string& second) const
     {
+        int saved[2];
+        if (::pipe(saved) != 0) return -1;
         const pid_t child = ::fork();
         if (child == 0) {
+            ::close(saved[0]);
+            // Once the parent has heard of the first save it stops listening; the saving goes on regardless.
+            ::signal(SIGPIPE, SIG_IGN);
             DesktopSaveFile file(folder());
             for (bool turn = false;; turn = !turn) {
                 if (!file.write(turn ? second : first)) ::_exit(2);
+                const char done = 1;
+                [[maybe_unused]] const auto told = ::write(saved[1], &done, 1);
             }
         }
-        return child;
+        ::close(saved[1]);
+        char done = 0;
+        const bool begun = child > 0 && ::read(saved[0], &done, 1) == 1;
+        ::close(saved[0]);
+        return begun ? child : -1;
     }
 };
 
