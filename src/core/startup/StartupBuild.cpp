@@ -3,11 +3,13 @@
 #include "core/model/Model.h"
 #include "dialogs/AssembleWallpaperScrim.h"
 #include "dialogs/EmailScrim.h"
+#include "dialogs/FacebookScrim.h"
 #include "dialogs/ForumAvatarScrim.h"
 #include "dialogs/HelpScrimFlagShip.h"
 #include "dialogs/LoginScrim.h"
 #include "dialogs/SaveAskScrim.h"
 #include "dialogs/SaveScrim.h"
+#include "dialogs/SaveToCameraRollScrim.h"
 #include "dialogs/UnlockScrim.h"
 #include "screens/AvatarCreator.h"
 
@@ -45,12 +47,12 @@ std::vector<StartupBuild::Entry> StartupBuild::standardEntries()
     return {
         {"AvatarCreator", EVERYWHERE, make<AvatarCreator>, initScreens},
         {"AssembleWallpaperScrim", EVERYWHERE, make<AssembleWallpaperScrim>, {}},
-        {"FacebookScrim", EVERYWHERE, {}, {}},
+        {"FacebookScrim", EVERYWHERE, make<FacebookScrim>, {}},
         {"ForumAvatarScrim", EVERYWHERE, make<ForumAvatarScrim>, {}},
         {"UnlockScrim", WEB, make<UnlockScrim>, {}},
         {"SaveAskScrim", EVERYWHERE, make<SaveAskScrim>, {}},
         {"LoginScrim", EVERYWHERE, make<LoginScrim>, registerLogin},
-        {"SaveToCameraRollScrim", DEVICE, {}, {}},
+        {"SaveToCameraRollScrim", DEVICE, make<SaveToCameraRollScrim>, {}},
         {"SaveScrim", EVERYWHERE, make<SaveScrim>, {}},
         {"EmailScrim", EVERYWHERE, make<EmailScrim>, {}},
         {"HelpScrimFlagShip", FLAG_SHIP_ONLY, make<HelpScrimFlagShip>, {}},

@@ -3,11 +3,13 @@
 #include "core/startup/StartupBuild.h"
 #include "dialogs/AssembleWallpaperScrim.h"
 #include "dialogs/EmailScrim.h"
+#include "dialogs/FacebookScrim.h"
 #include "dialogs/ForumAvatarScrim.h"
 #include "dialogs/HelpScrimFlagShip.h"
 #include "dialogs/LoginScrim.h"
 #include "dialogs/SaveAskScrim.h"
 #include "dialogs/SaveScrim.h"
+#include "dialogs/SaveToCameraRollScrim.h"
 #include "dialogs/UnlockScrim.h"
 #include "picker/Picker.h"
 #include "platform/input/KeyboardEvent.h"
@@ -50,6 +52,7 @@ const BuildCase BUILDS[] = {
     {Model::FLAG_SHIP,
      {{"AvatarCreator", kind<AvatarCreator>()},
       {"AssembleWallpaperScrim", kind<AssembleWallpaperScrim>()},
+      {"FacebookScrim", kind<FacebookScrim>()},
       {"ForumAvatarScrim", kind<ForumAvatarScrim>()},
       {"UnlockScrim", kind<UnlockScrim>()},
       {"SaveAskScrim", kind<SaveAskScrim>()},
@@ -60,6 +63,7 @@ const BuildCase BUILDS[] = {
     {Model::MOBILE_SITE,
      {{"AvatarCreator", kind<AvatarCreator>()},
       {"AssembleWallpaperScrim", kind<AssembleWallpaperScrim>()},
+      {"FacebookScrim", kind<FacebookScrim>()},
       {"ForumAvatarScrim", kind<ForumAvatarScrim>()},
       {"UnlockScrim", kind<UnlockScrim>()},
       {"SaveAskScrim", kind<SaveAskScrim>()},
@@ -69,9 +73,11 @@ const BuildCase BUILDS[] = {
     {Model::MOBILE_APP,
      {{"AvatarCreator", kind<AvatarCreator>()},
       {"AssembleWallpaperScrim", kind<AssembleWallpaperScrim>()},
+      {"FacebookScrim", kind<FacebookScrim>()},
       {"ForumAvatarScrim", kind<ForumAvatarScrim>()},
       {"SaveAskScrim", kind<SaveAskScrim>()},
       {"LoginScrim", kind<LoginScrim>()},
+      {"SaveToCameraRollScrim", kind<SaveToCameraRollScrim>()},
       {"SaveScrim", kind<SaveScrim>()},
       {"EmailScrim", kind<EmailScrim>()}}},
 };
@@ -129,7 +135,7 @@ TEST_P(StartupBuildTest, TheControllerIsInitialisedWithItsPanelsAndTheModelKnows
     EXPECT_NE(controller().backgroundScrim(), nullptr);
     EXPECT_EQ(model.colorPickerScrim(), controller().colorScreen());
     EXPECT_EQ(model.loginScrimRef(), std::dynamic_pointer_cast<LoginScrim>(m_module->getChildAt(
-                                         GetParam().environment == Model::MOBILE_APP ? 4 : 5)));
+                                         GetParam().environment == Model::MOBILE_APP ? 5 : 6)));
     EXPECT_EQ(model.unlockScrimRef() != nullptr, GetParam().environment != Model::MOBILE_APP);
 }
 
