@@ -1,4 +1,7 @@
 #include "character/CharacterItem.h"
+#include "character/CharacterXml.h"
+#include "platform/input/KeyboardEvent.h"
+#include "platform/input/MouseEvent.h"
 #include "core/catalogue/AssetManager.h"
 #include "core/events/CarouselEvent.h"
 #include "core/model/UnlockDialog.h"
@@ -292,6 +295,37 @@ TEST_P(AvatarCreatorTest, AfterEditingFromTheRandomiserShakesNoLongerRandomise)
     settle();
     EXPECT_EQ(creator().randomizer()->avatar()->x(), x);
     EXPECT_FALSE(creator().randomizer()->isActive());
+}
+
+TEST_P(AvatarCreatorTest, NothingIsHandedOverBeforeTheFirstRandomAvatarAndTheBuilderDressesACopyOfIt)
+{
+    arriveAtStart();
+    category(CategoryEvent::RANDOM, -1);
+    harness().advance(SLIDE_MS + 100);
+    clearSent();
+    MouseEvent early(MouseEvent::CLICK, false, 0, 0);
+    creator().randomizer()->button(Randomizer::EDIT_BUTTON)->dispatchEvent(early);
+    EXPECT_TRUE(sent().empty()) << "no random avatar kept yet";
+
+    harness().advance(900);
+    deliverPictures();
+    settle();
+    const std::string kept = CharacterXml::text(creator().randomizer()->keptXML().element());
+    click(*creator().randomizer()->button(Randomizer::EDIT_BUTTON));
+    settle();
+    ASSERT_EQ(sent().size(), 1u);
+    const PickerPtr& picker = creator().picker();
+    const auto builderXml = [&picker] {
+        const auto& avatar = picker->characters()->characters()[static_cast<std::size_t>(picker->bodyTypeId())];
+        return CharacterXml::text(avatar->characterData()->document_element());
+    };
+    const std::string handedOver = builderXml();
+    harness().pressKey(KeyboardEvent::RIGHT);
+    deliverPictures();
+    settle();
+    ASSERT_NE(builderXml(), handedOver) << "the builder dressed its avatar";
+    EXPECT_EQ(CharacterXml::text(creator().randomizer()->keptXML().element()), kept)
+        << "dressing in the builder leaves the randomiser's avatar as it was";
 }
 
 TEST_P(AvatarCreatorTest, PicturesOfADressingLeftByAStartOverNeverSlideInOverTheNextVisitsDressing)

@@ -10,7 +10,7 @@ namespace qm {
 
 // The last step of start-up: the screen controller and every dialog, each created once and added to the main
 // module in drawing order, so later ones lie above earlier ones. The one list of them, with the environments
-// each belongs to, is standardEntries(); a component gets its factory there when it is written.
+// each belongs to, is standardEntries().
 class StartupBuild {
 public:
     using Factory = std::function<DisplayObjectPtr()>;
