@@ -1,4 +1,5 @@
 #include "platform/display/BitmapData.h"
+#include "shell/ManualWebView.h"
 #include "shell/ShellCameraRoll.h"
 #include "shell/ShellFixture.h"
 
@@ -87,6 +88,27 @@ TEST_F(ShellDeviceTest, BackStartsOverEveryTimeAndNeverLetsTheSystemCloseTheAppl
         EXPECT_TRUE(devices().hardwareKeys.press(HardwareKey::Back)) << "after " << screen;
     }
     EXPECT_EQ(sent(BACK), 4);
+}
+
+TEST_F(ShellDeviceTest, BackFirstEndsAnOpenFacebookLoginAndOnlyThenStartsOver)
+{
+    std::vector<std::shared_ptr<ManualWebView>> views;
+    ManualWebView::install(views);
+    start();
+    std::vector<std::string> answers;
+    stage().addEventListener(SaveShareEvent::FACEBOOK_LOGIN_COMPLETE, m_listeners, "login", [&answers](Event& event) {
+        answers.push_back(static_cast<SaveShareEvent&>(event).data().status.value_or(""));
+    });
+    SaveShareEvent login(SaveShareEvent::FACEBOOK_LOGIN_REQUEST);
+    stage().dispatchEvent(login);
+    ASSERT_EQ(views.size(), 1u);
+    EXPECT_TRUE(devices().hardwareKeys.press(HardwareKey::Back));
+    EXPECT_EQ(answers, std::vector<std::string>{"error"});
+    EXPECT_TRUE(views[0]->disposed);
+    EXPECT_EQ(sent(BACK), 0);
+    EXPECT_TRUE(devices().hardwareKeys.press(HardwareKey::Back));
+    EXPECT_EQ(sent(BACK), 1);
+    WebView::reset();
 }
 
 TEST_F(ShellDeviceTest, MenuAndSearchAreSwallowedAndDoNothingElse)
