@@ -159,9 +159,10 @@ void FacebookManagerAndroid::uploadPic(Event& event)
 {
     const ConfigReader facebook = section();
     const std::shared_ptr<BitmapData>& picture = static_cast<SaveShareEvent&>(event).data().bmpData;
+    const std::vector<std::uint8_t> png = picture ? picture->encodePng() : std::vector<std::uint8_t>{};
     const std::optional<UrlRequest> request =
         GraphPhotoUpload::request(facebook.address("graphHost"), m_token.value_or(""), facebook.text("uploadMessage"),
-                                  facebook.text("uploadFileName"), picture ? picture->encodePng() : std::vector<std::uint8_t>{});
+                                  facebook.text("uploadFileName"), png);
     if (!request || !CleartextPolicy::mayCarryPassword(request->url)) {
         sendLater(SaveShareEvent(SaveShareEvent::FACEBOOK_ERROR, {.error = ""}));
         return;

@@ -72,7 +72,9 @@ void QuillmoorAvatar_air::onAddedToStage(Event&)
     Tracking::instance();
     UrlLoader::loadText(
         *this, UrlRequest::get(APP_CONFIG), [this](const std::string& text) { loadAppConfigXMLComplete(text); },
-        [this](const LoadError& error) { stop("the configuration \"" + APP_CONFIG + "\" did not load (" + error.text() + ")"); });
+        [this](const LoadError& error) {
+            stop("the configuration \"" + APP_CONFIG + "\" did not load (" + error.text() + ")");
+        });
     m_shakes = std::make_unique<ShakeDetector>(*m_services.accelerometer, [this] { triggerShakeEvent(); });
     bridge.setAccelerometerSupported(m_services.accelerometer->isSupported());
     placeArt();

@@ -32,8 +32,8 @@ protected:
         m_client = FacebookManagerAndroid::instance();
         m_client->setSecureStore(&m_store);
         stage().addChild(m_client);
-        for (const std::string& type : {SaveShareEvent::FACEBOOK_LOGIN_COMPLETE, SaveShareEvent::FACEBOOK_UPLOAD_COMPLETE,
-                                        SaveShareEvent::FACEBOOK_ERROR}) {
+        for (const std::string& type : {SaveShareEvent::FACEBOOK_LOGIN_COMPLETE,
+                                        SaveShareEvent::FACEBOOK_UPLOAD_COMPLETE, SaveShareEvent::FACEBOOK_ERROR}) {
             stage().addEventListener(type, m_listeners, "log", [this](Event& event) {
                 const SaveShareData& data = static_cast<SaveShareEvent&>(event).data();
                 m_answers.push_back(event.type() + " " + data.status.value_or("") + data.error.value_or(""));

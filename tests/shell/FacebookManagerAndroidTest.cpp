@@ -24,18 +24,21 @@ protected:
     FacebookManagerAndroidTest()
     {
         auto config = std::make_shared<pugi::xml_document>();
-        config->load_string(("<appConfig><facebook><graphHost>" + SERVICE + "</graphHost><mobileAppId>app 7</mobileAppId>"
-                             "<redirectUri>" + REDIRECT + "</redirectUri><appScope>publish_stream,user_photos</appScope>"
-                             "</facebook></appConfig>").c_str());
+        config->load_string(("<appConfig><facebook><graphHost>" + SERVICE +
+                             "</graphHost><mobileAppId>app 7</mobileAppId><redirectUri>" + REDIRECT +
+                             "</redirectUri><appScope>publish_stream,user_photos</appScope></facebook></appConfig>")
+                                .c_str());
         MobileData::instance().setAppConfigXML(config);
         ManualWebView::install(m_views);
         m_client = FacebookManagerAndroid::instance();
         m_client->setSecureStore(&m_store);
         m_harness.stage().addChild(m_client);
-        m_harness.stage().addEventListener(SaveShareEvent::FACEBOOK_LOGIN_COMPLETE, m_listeners, "log", [this](Event& event) {
-            const SaveShareData& data = static_cast<SaveShareEvent&>(event).data();
-            m_answers.push_back(data.status.value_or("?") + (data.key ? " " + *data.key : ""));
-        });
+        m_harness.stage().addEventListener(SaveShareEvent::FACEBOOK_LOGIN_COMPLETE, m_listeners, "log",
+                                           [this](Event& event) {
+                                               const SaveShareData& data = static_cast<SaveShareEvent&>(event).data();
+                                               m_answers.push_back(data.status.value_or("?") +
+                                                                   (data.key ? " " + *data.key : ""));
+                                           });
     }
     ~FacebookManagerAndroidTest() override { WebView::reset(); }
 
@@ -66,8 +69,9 @@ TEST_F(FacebookManagerAndroidTest, ALoginOpensTheAuthorizePageInAViewInsideTheSt
     EXPECT_EQ(view().viewport.width, 460);
     EXPECT_EQ(view().viewport.height, 760);
     ASSERT_EQ(view().loads.size(), 1u);
-    EXPECT_EQ(view().loads[0], SERVICE + "/oauth/authorize?client_id=app%207&redirect_uri=https%3A%2F%2Fapps.example.test"
-                                          "%2Fquillmoor%2Fdone&type=user_agent&display=popup&scope=publish_stream%2Cuser_photos");
+    EXPECT_EQ(view().loads[0], SERVICE + "/oauth/authorize?client_id=app%207"
+                                         "&redirect_uri=https%3A%2F%2Fapps.example.test%2Fquillmoor%2Fdone"
+                                         "&type=user_agent&display=popup&scope=publish_stream%2Cuser_photos");
     EXPECT_TRUE(m_answers.empty());
 }
 
@@ -94,8 +98,9 @@ TEST_F(FacebookManagerAndroidTest, ATokenWithoutItsLifetimeIsTheTokenAlone)
 
 TEST_F(FacebookManagerAndroidTest, TheRedirectWithoutATokenEndsTheLoginWithAnError)
 {
-    for (const std::string& ending : {std::string("#error=access_denied&error_reason=user_denied"), std::string(),
-                                      std::string("#access_token=&expires_in=3600"), std::string("#expires_in=3600&access_token")}) {
+    const std::vector<std::string> endings = {"#error=access_denied&error_reason=user_denied", "",
+                                              "#access_token=&expires_in=3600", "#expires_in=3600&access_token"};
+    for (const std::string& ending : endings) {
         m_answers.clear();
         requestLogin();
         view().arrive(REDIRECT + ending);
@@ -109,11 +114,13 @@ TEST_F(FacebookManagerAndroidTest, TheRedirectWithoutATokenEndsTheLoginWithAnErr
 TEST_F(FacebookManagerAndroidTest, AForeignAddressThatOnlyBeginsLikeTheRedirectIsNoRedirect)
 {
     requestLogin();
-    for (const std::string foreign : {"https://apps.example.test.evil.example/quillmoor/done#access_token=X",
-                                       "https://apps.example.test/quillmoor/doneevil#access_token=X",
-                                       "http://apps.example.test/quillmoor/done#access_token=X",
-                                       "https://apps.example.test:444/quillmoor/done#access_token=X",
-                                       "https://graph.example.test/login.php?next=https://apps.example.test/quillmoor/done"}) {
+    const std::vector<std::string> foreigners = {
+        "https://apps.example.test.evil.example/quillmoor/done#access_token=X",
+        "https://apps.example.test/quillmoor/doneevil#access_token=X",
+        "http://apps.example.test/quillmoor/done#access_token=X",
+        "https://apps.example.test:444/quillmoor/done#access_token=X",
+        "https://graph.example.test/login.php?next=https://apps.example.test/quillmoor/done"};
+    for (const std::string& foreign : foreigners) {
         view().arrive(foreign);
         EXPECT_TRUE(m_answers.empty()) << foreign;
     }

@@ -14,7 +14,8 @@ protected:
     void shake(const Acceleration& reading = {.x = 1.76}) { devices().accelerometer.play(reading); }
     void sendPicture()
     {
-        SaveShareEvent picture(SaveShareEvent::CAMERAROLL_SNAPSHOT_COMPLETE, {.bmpData = std::make_shared<BitmapData>(4, 4)});
+        SaveShareEvent picture(SaveShareEvent::CAMERAROLL_SNAPSHOT_COMPLETE,
+                               {.bmpData = std::make_shared<BitmapData>(4, 4)});
         stage().dispatchEvent(picture);
     }
     const std::string SHAKE = CategoryEvent::ACCELEROMETER_UPDATE;
@@ -42,7 +43,8 @@ TEST_F(ShellDeviceTest, OnlyMoreThanOnePointSevenFiveGReachesTheRandomiserAsASha
     const struct {
         Acceleration reading;
         int shakes;
-    } cases[] = {{{.x = 1.75, .y = 1.75, .z = 1.75}, 0}, {{.x = 1.76}, 1}, {{.y = -1.76}, 1}, {{.x = 0.2, .z = 1.76}, 1}};
+    } cases[] = {
+        {{.x = 1.75, .y = 1.75, .z = 1.75}, 0}, {{.x = 1.76}, 1}, {{.y = -1.76}, 1}, {{.x = 0.2, .z = 1.76}, 1}};
     for (const auto& c : cases) {
         m_sent.clear();
         shake(c.reading);

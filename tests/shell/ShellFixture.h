@@ -41,7 +41,8 @@ protected:
     static constexpr int ENOUGH_FRAMES = 30;
 
     explicit ShellFixture(bool hasAccelerometer = true, bool cameraRollTakesPictures = true)
-        : m_harness(WIDTH, HEIGHT), m_devices(std::make_unique<FakeDeviceServices>(hasAccelerometer, cameraRollTakesPictures))
+        : m_harness(WIDTH, HEIGHT),
+          m_devices(std::make_unique<FakeDeviceServices>(hasAccelerometer, cameraRollTakesPictures))
     {
         UrlLoader::setResourceRoot(QM_DATA_DIR);
         ArtLibrary::instance().setRoot(QM_DATA_DIR);
@@ -57,11 +58,12 @@ protected:
             module->setName("mainModule");
             return module;
         });
-        for (const std::string& type :
-             {CategoryEvent::ACCELEROMETER_UPDATE, CharacterEvent::START_OVER, SaveShareEvent::CAMERAROLL_SAVE_COMPLETE}) {
+        for (const std::string& type : {CategoryEvent::ACCELEROMETER_UPDATE, CharacterEvent::START_OVER,
+                                        SaveShareEvent::CAMERAROLL_SAVE_COMPLETE}) {
             stage().addEventListener(type, m_listeners, "log", [this](Event& event) {
                 const auto* saveShare = dynamic_cast<SaveShareEvent*>(&event);
-                m_sent.push_back(event.type() + (saveShare && saveShare->data().message ? " " + *saveShare->data().message : ""));
+                const bool named = saveShare && saveShare->data().message;
+                m_sent.push_back(event.type() + (named ? " " + *saveShare->data().message : ""));
             });
         }
     }
@@ -97,7 +99,10 @@ protected:
         FacebookManagerAndroid::reset();
         start();
     }
-    int sent(const std::string& entry) const { return static_cast<int>(std::count(m_sent.begin(), m_sent.end(), entry)); }
+    int sent(const std::string& entry) const
+    {
+        return static_cast<int>(std::count(m_sent.begin(), m_sent.end(), entry));
+    }
 
     StageHarness m_harness;
     std::unique_ptr<FakeDeviceServices> m_devices;

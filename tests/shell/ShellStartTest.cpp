@@ -54,7 +54,8 @@ TEST_F(ShellStartTest, TheMainModuleLiesAboveTheLoadingArtAndTheShellIsClippedTo
 
 TEST_F(ShellStartTest, TheLoadingArtStaysUntilTheFirstDepartureFromTheStartScreenAndNeverComesBack)
 {
-    const std::vector<std::string> departures = {CharacterEvent::BEGIN, CategoryEvent::EDIT_AVATAR, CategoryEvent::RANDOM};
+    const std::vector<std::string> departures = {CharacterEvent::BEGIN, CategoryEvent::EDIT_AVATAR,
+                                                 CategoryEvent::RANDOM};
     for (const std::string& first : departures) {
         start();
         m_harness.advanceFrames(5);
