@@ -110,7 +110,22 @@ TEST_F(ShellDeviceTest, BackFirstEndsAnOpenFacebookLoginAndOnlyThenStartsOver)
     EXPECT_EQ(sent(BACK), 0);
     EXPECT_TRUE(devices().hardwareKeys.press(HardwareKey::Back));
     EXPECT_EQ(sent(BACK), 1);
-    WebView::reset();
+}
+
+TEST_F(ShellDeviceTest, TheShellsFacebookClientWritesItsTokenToTheDevicesSecureStoreOnly)
+{
+    std::vector<std::shared_ptr<ManualWebView>> views;
+    ManualWebView::install(views);
+    start();
+    SaveShareEvent login(SaveShareEvent::FACEBOOK_LOGIN_REQUEST);
+    stage().dispatchEvent(login);
+    ASSERT_EQ(views.size(), 1u);
+    const std::string redirect =
+        MobileData::instance().appConfigXML()->select_node("//facebook/redirectUri").node().text().get();
+    views[0]->arrive(redirect + "#access_token=T0k3n&expires_in=3600");
+    EXPECT_EQ(devices().secureStore.value(FacebookManagerAndroid::TOKEN_MEMBER), "?access_token=T0k3n");
+    EXPECT_EQ(devices().secureStore.writes(), 1);
+    EXPECT_FALSE(devices().saveFile.bytes().has_value()) << "nothing of it in the save file";
 }
 
 TEST_F(ShellDeviceTest, MenuAndSearchAreSwallowedAndDoNothingElse)

@@ -5,6 +5,7 @@
 #include "core/events/CharacterEvent.h"
 #include "core/events/SaveShareEvent.h"
 #include "platform/device/FakeDeviceServices.h"
+#include "platform/device/WebView.h"
 #include "platform/display/Sprite.h"
 #include "platform/host/HostApplication.h"
 #include "platform/host/ModuleRegistry.h"
@@ -72,6 +73,7 @@ protected:
         if (m_shell) stage().removeChild(m_shell.get());
         m_shell.reset();
         ModuleRegistry::clear();
+        WebView::reset();
     }
 
     Stage& stage() { return m_harness.stage(); }
