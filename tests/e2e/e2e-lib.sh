@@ -45,6 +45,8 @@ e2e_start_screen() {
 # Starts the program and the local site with scripts/run (the build is already made) and waits for the
 # program's window. Arguments go to the program.
 e2e_start_program() {
+  # The device version keeps its gallery in a folder of the run, never in the user's own.
+  QUILLMOOR_DATA_DIR="$E2E_SHOTS/device-data" \
   QT_QPA_PLATFORM=xcb QM_SKIP_SETUP=1 QM_BUILD_DIR="$E2E_BUILD" setsid "$E2E_ROOT/scripts/run" "$@" \
     >"$E2E_SHOTS/program.log" 2>&1 &
   E2E_PIDS+=($!)

@@ -12,6 +12,7 @@
 #include "platform/text/FontRegistry.h"
 #include "platform/time/Clock.h"
 #include "platform/tween/Tweener.h"
+#include "shell/FacebookManagerAndroid.h"
 
 #include <array>
 
@@ -37,6 +38,7 @@ constexpr std::array RESETS = {
     ResetFunction{&FontRegistry::reset},
     ResetFunction{&MobileData::reset},
     ResetFunction{&Tracking::reset},
+    ResetFunction{&FacebookManagerAndroid::reset},
 };
 
 }  // namespace

@@ -89,7 +89,10 @@ void QtWebEngineView::makeWindow()
     layout->addWidget(m_view);
     QObject::connect(page, &QWebEnginePage::navigationRequested, m_context.get(),
                      [this](QWebEngineNavigationRequest& request) {
-                         if (!startedByPage(request) || tellChanging(request.url().toString().toStdString())) {
+                         const bool sendsForm = request.navigationType() ==
+                                                QWebEngineNavigationRequest::FormSubmittedNavigation;
+                         if (!startedByPage(request) ||
+                             tellChanging(request.url().toString().toStdString(), sendsForm)) {
                              request.accept();
                          } else {
                              request.reject();

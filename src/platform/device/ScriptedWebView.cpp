@@ -132,7 +132,7 @@ void ScriptedWebView::dispose()
 
 void ScriptedWebView::followLink(const std::string& address)
 {
-    if (tellChanging(address)) load(address);
+    if (tellChanging(address, false)) load(address);
 }
 
 void ScriptedWebView::submitForm(const Fields& fields, const std::string& button)
@@ -150,11 +150,13 @@ void ScriptedWebView::submitForm(const Fields& fields, const std::string& button
     }
     const QUrl here(QString::fromStdString(m_location));
     const QUrl action = here.resolved(QUrl(QString::fromStdString(attribute(form.tag, "action"))));
-    const std::string address = action.toString().toStdString();
-    if (!tellChanging(address)) return;
     const std::string body = values.toString(QUrl::FullyEncoded).toStdString();
-    if (attribute(form.tag, "method") == "post") fetch(address, "POST", body);
-    else fetch(address + "?" + body, "GET", {});
+    const bool posts = attribute(form.tag, "method") == "post";
+    // A form sent by GET is an address like any other: the fields travel in its query.
+    const std::string address = action.toString().toStdString() + (posts ? "" : "?" + body);
+    if (!tellChanging(address, posts)) return;
+    if (posts) fetch(address, "POST", body);
+    else fetch(address, "GET", {});
 }
 
 void ScriptedWebView::closeByUser()

@@ -30,12 +30,12 @@ void WebView::reset()
     installed() = {};
 }
 
-bool WebView::tellChanging(const std::string& address)
+bool WebView::tellChanging(const std::string& address, bool sendsForm)
 {
     // Copied, so a handler that disposes of the view does not destroy itself while it runs.
     const ChangingHandler changing = m_changing;
     bool cancel = false;
-    if (changing) changing(address, cancel);
+    if (changing) changing(address, sendsForm, cancel);
     return !cancel;
 }
 

@@ -9,12 +9,12 @@
 namespace qm {
 
 // An embedded web browser shown in a window of its own over the program, for logins that must run on the
-// service's own pages. It tells its owner before the page itself moves to another address (the owner may
-// cancel the move), after every change of address, and when the user closes it (Escape or the window's close
+// service's own pages. It tells its owner before the page itself moves to another address, and whether the
+// move sends a form (the owner may cancel the move), after every change of address, and when the user closes it (Escape or the window's close
 // button). Notices never come inside the call that caused them, nor after dispose().
 class WebView {
 public:
-    using ChangingHandler = std::function<void(const std::string& address, bool& cancel)>;
+    using ChangingHandler = std::function<void(const std::string& address, bool sendsForm, bool& cancel)>;
     using Handler = std::function<void()>;
     using Factory = std::function<std::shared_ptr<WebView>()>;
 
@@ -42,7 +42,7 @@ public:
 
 protected:
     // True when the owner let the move go ahead.
-    bool tellChanging(const std::string& address);
+    bool tellChanging(const std::string& address, bool sendsForm);
     void tellChanged();
     void tellClosedByUser();
     void forgetHandlers();

@@ -51,7 +51,8 @@ bool isEnvironment(const std::string& value)
 
 const std::set<std::string>& optionNames()
 {
-    static const std::set<std::string> names = {"--browser", "--localAppConfig", "--root", "--stage", "--screenshot"};
+    static const std::set<std::string> names = {"--browser", "--localAppConfig", "--root", "--data-dir", "--stage",
+                                                   "--screenshot"};
     return names;
 }
 
@@ -80,7 +81,7 @@ bool apply(const std::string& name, const std::string& value, ParseState& state)
             state.error = name + " needs a value";
             return false;
         }
-        (name == "--root" ? options.root : options.screenshotPath) = value;
+        (name == "--root" ? options.root : name == "--data-dir" ? options.dataDir : options.screenshotPath) = value;
     }
     return true;
 }
@@ -122,11 +123,13 @@ std::optional<StartOptions> StartOptions::parse(const std::vector<std::string>& 
 std::string StartOptions::usage()
 {
     return "usage: quillmoor [--browser=flagShip|mobileSite|mobileApp] [--localAppConfig=PATH] [--root DIR]\n"
-           "                 [--stage WIDTHxHEIGHT]\n"
+           "                 [--data-dir DIR] [--stage WIDTHxHEIGHT]\n"
            "  --browser         the environment (default flagShip)\n"
            "  --localAppConfig  the application configuration (default xml/app_config.xml)\n"
            "  --root            the install directory holding xml/, images/, fonts/, art/, sounds/\n"
            "                    (default: the data folder next to the program)\n"
+           "  --data-dir        where the device version keeps the saved gallery (default: the user's data\n"
+           "                    folder, or QUILLMOOR_DATA_DIR when set)\n"
            "  --stage           the stage size (default 990x600 on flagShip, 480x800 otherwise)\n";
 }
 

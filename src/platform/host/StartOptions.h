@@ -20,6 +20,8 @@ struct StartOptions {
     std::string localAppConfig;
     // The install directory; empty means the data folder next to the executable.
     std::string root;
+    // The device version's private storage folder; empty means the user's data folder.
+    std::string dataDir;
     int stageWidth = WIDE_STAGE_WIDTH;
     int stageHeight = WIDE_STAGE_HEIGHT;
     // A developer's check: write the first frames as a PNG there and quit.

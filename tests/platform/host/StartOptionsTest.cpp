@@ -65,6 +65,8 @@ TEST(StartOptions, RefusesWhatItDoesNotUnderstandWithAClearMessage)
         {{"--browser"}, "--browser needs a value"},
         {{"--root"}, "--root needs a value"},
         {{"--root="}, "--root needs a value"},
+        {{"--data-dir"}, "--data-dir needs a value"},
+        {{"--data-dir="}, "--data-dir needs a value"},
         {{"--stage", "990"}, "--stage needs WIDTHxHEIGHT"},
         {{"--stage=0x600"}, "not \"0x600\""},
         {{"--stage=990x-600"}, "not \"990x-600\""},
@@ -83,6 +85,23 @@ TEST(StartOptions, RefusesWhatItDoesNotUnderstandWithAClearMessage)
         const std::string label = ::testing::PrintToString(c.arguments);
         EXPECT_FALSE(options.has_value()) << label;
         EXPECT_NE(error.find(c.messagePart), std::string::npos) << label << ": " << error;
+    }
+}
+
+TEST(StartOptions, TheDataFolderIsEmptyUntilGivenInEitherForm)
+{
+    const struct {
+        std::vector<std::string> arguments;
+        std::string dataDir;
+    } cases[] = {{{"--browser=mobileApp"}, ""},
+                 {{"--browser=mobileApp", "--data-dir", "/tmp/q data"}, "/tmp/q data"},
+                 {{"--data-dir=/srv/quillmoor", "--browser=mobileApp"}, "/srv/quillmoor"}};
+    for (const auto& c : cases) {
+        std::string error;
+        const std::optional<StartOptions> options = StartOptions::parse(c.arguments, error);
+        ASSERT_TRUE(options.has_value()) << error;
+        EXPECT_EQ(options->dataDir, c.dataDir) << ::testing::PrintToString(c.arguments);
+        EXPECT_EQ(options->browser, "mobileApp");
     }
 }
 
