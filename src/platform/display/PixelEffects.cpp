@@ -5,8 +5,9 @@
 #include <optional>
 #include <vector>
 
-// The blur and the glow are built twice on x86-64, for AVX2 and for any processor; the loader picks one.
-#if defined(__GNUC__) && defined(__x86_64__)
+// The blur and the glow are built twice on x86-64 by GCC, for AVX2 and for any processor; the loader picks one.
+// Clang takes the attribute only on a function's first declaration, so its builds (the fuzz targets) keep one.
+#if defined(__GNUC__) && !defined(__clang__) && defined(__x86_64__)
 #define QM_VECTOR_CLONES __attribute__((target_clones("avx2", "default")))
 #else
 #define QM_VECTOR_CLONES
