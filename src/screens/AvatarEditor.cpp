@@ -247,7 +247,7 @@ void AvatarEditor::onStartOver(Event& event)
 void AvatarEditor::armArrows(bool armed)
 {
     for (const auto& [arrow, step] : {std::pair{m_next, 1}, std::pair{m_previous, -1}}) {
-        if (armed) arrow->addEventListener(MouseEvent::CLICK, *this, ARROW_KEY, [this, step](Event&) { turn(step); });
+        if (armed) arrow->addEventListener(MouseEvent::CLICK, *this, ARROW_KEY, [this, delta = step](Event&) { turn(delta); });
         else arrow->removeEventListener(MouseEvent::CLICK, *this, ARROW_KEY);
     }
 }
