@@ -121,16 +121,22 @@ e2e_region_differs() {
   [ "$(compare -metric AE -crop "$3" "$E2E_SHOTS/$1.png" "$E2E_SHOTS/$2.png" null: 2>&1)" != "0" ]
 }
 
+# How many pixels two screenshots differ in.
+e2e_pixels_apart() {
+  { compare -metric AE "$E2E_SHOTS/$1.png" "$E2E_SHOTS/$2.png" null: 2>&1 || true; } | awk '{ printf "%d", $1 }'
+}
+
 # Waits until the window has changed from the screenshot BEFORE (none: from nothing) and then stays still for
-# two shots in a row, at most SECONDS; the last shot is NAME.
+# two shots in a row, at most SECONDS; the last shot is NAME. A blinking text cursor is too small to count.
+E2E_CURSOR_PIXELS=60
 e2e_wait_settled() {
   local name=$1 before=$2 seconds=$3 previous=".settling-$1"
   e2e_shot "$previous"
   for _ in $(seq $((seconds * 4))); do
     sleep 0.25
     e2e_shot "$name"
-    if [ "$(compare -metric AE "$E2E_SHOTS/$previous.png" "$E2E_SHOTS/$name.png" null: 2>&1)" = "0" ] &&
-      { [ -z "$before" ] || [ "$(compare -metric AE "$E2E_SHOTS/$before.png" "$E2E_SHOTS/$name.png" null: 2>&1)" != "0" ]; }; then
+    if [ "$(e2e_pixels_apart "$previous" "$name")" -le "$E2E_CURSOR_PIXELS" ] &&
+      { [ -z "$before" ] || [ "$(e2e_pixels_apart "$before" "$name")" -gt "$E2E_CURSOR_PIXELS" ]; }; then
       rm -f "$E2E_SHOTS/$previous.png"
       return 0
     fi
