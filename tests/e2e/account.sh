@@ -51,7 +51,7 @@ step() {
   e2e_wait_settled "$name" "$before" 10
 }
 
-# The demo account's saved gallery on the site: its entries' names, one a line.
+# The demo account's saved gallery on the site (kept under its login id, 123): its entries' names, one a line.
 saved_names() {
   local file=$E2E_BUILD/site-galleries/123.xml
   [ -f "$file" ] || return 0
