@@ -27,11 +27,6 @@ case "$environment" in
   *) e2e_fail "unknown environment $environment" ;;
 esac
 
-# Whether the region WxH+X+Y of two screenshots differs.
-region_differs() {
-  [ "$(compare -metric AE -crop "$3" "$E2E_SHOTS/$1.png" "$E2E_SHOTS/$2.png" null: 2>&1)" != "0" ]
-}
-
 e2e_start_screen
 e2e_start_program "--browser=$environment"
 e2e_wait_drawn 01-loading 20
@@ -54,13 +49,13 @@ sleep 0.5
 e2e_wait_yellow 04-shuffled "$ready_x" "$ready_y" 20
 sleep 0.5
 e2e_shot 04-shuffled
-region_differs 03-random 04-shuffled "$random_avatar" || e2e_fail "the shuffle did not change the avatar"
+e2e_region_differs 03-random 04-shuffled "$random_avatar" || e2e_fail "the shuffle did not change the avatar"
 e2e_click "$shuffle_x" "$shuffle_y"
 sleep 0.5
 e2e_wait_yellow 05-shuffled-again "$ready_x" "$ready_y" 20
 sleep 0.5
 e2e_shot 05-shuffled-again
-region_differs 04-shuffled 05-shuffled-again "$random_avatar" || e2e_fail "the second shuffle did not change the avatar"
+e2e_region_differs 04-shuffled 05-shuffled-again "$random_avatar" || e2e_fail "the second shuffle did not change the avatar"
 
 # Closing the randomiser starts over: back on the start screen.
 e2e_click "$close_x" "$close_y"
@@ -83,7 +78,7 @@ e2e_top_differs 07-builder 08-skin-page 100 || e2e_fail "the S key did not move 
 e2e_click "$tile_x" "$tile_y"
 sleep 1.5
 e2e_shot 09-dressed
-region_differs 08-skin-page 09-dressed "$builder_avatar" || e2e_fail "choosing a tile did not change the avatar"
+e2e_region_differs 08-skin-page 09-dressed "$builder_avatar" || e2e_fail "choosing a tile did not change the avatar"
 
 e2e_click "$next_x" "$next_y"
 sleep 1.5

@@ -93,11 +93,10 @@ e2e_wait_drawn() {
 
 # Waits until the pixel at X Y of the window is yellow (an arrow button's face), at most SECONDS; the shot is NAME.
 e2e_wait_yellow() {
-  local name=$1 x=$2 y=$3 seconds=$4 r g b
+  local name=$1 x=$2 y=$3 seconds=$4
   for _ in $(seq $((seconds * 4))); do
     e2e_shot "$name"
-    IFS=, read -r r g b <<<"$(e2e_pixel "$name" "$x" "$y")"
-    [ "$r" -gt 200 ] && [ "$g" -gt 140 ] && [ "$b" -lt 110 ] && return 0
+    e2e_is_yellow "$name" "$x" "$y" && return 0
     sleep 0.25
   done
   e2e_fail "no yellow at $x $y ($name.png)"
@@ -108,4 +107,58 @@ e2e_top_differs() {
   local first=$1 second=$2 height=$3 width
   width=$(identify -format '%w' "$E2E_SHOTS/$first.png")
   [ "$(compare -metric AE -crop "${width}x${height}+0+0" "$E2E_SHOTS/$first.png" "$E2E_SHOTS/$second.png" null: 2>&1)" != "0" ]
+}
+
+# Whether the pixel at X Y of a screenshot is yellow (a main button's face).
+e2e_is_yellow() {
+  local r g b
+  IFS=, read -r r g b <<<"$(e2e_pixel "$1" "$2" "$3")"
+  [ "$r" -gt 200 ] && [ "$g" -gt 140 ] && [ "$b" -lt 110 ]
+}
+
+# Whether the region WxH+X+Y of two screenshots differs.
+e2e_region_differs() {
+  [ "$(compare -metric AE -crop "$3" "$E2E_SHOTS/$1.png" "$E2E_SHOTS/$2.png" null: 2>&1)" != "0" ]
+}
+
+# How many pixels two screenshots differ in.
+e2e_pixels_apart() {
+  { compare -metric AE "$E2E_SHOTS/$1.png" "$E2E_SHOTS/$2.png" null: 2>&1 || true; } | awk '{ printf "%d", $1 }'
+}
+
+# Waits until the window has changed from the screenshot BEFORE (none: from nothing) and then stays still for
+# two shots in a row, at most SECONDS; the last shot is NAME. A blinking text cursor is too small to count.
+E2E_CURSOR_PIXELS=60
+e2e_wait_settled() {
+  local name=$1 before=$2 seconds=$3 previous=".settling-$1"
+  e2e_shot "$previous"
+  for _ in $(seq $((seconds * 4))); do
+    sleep 0.25
+    e2e_shot "$name"
+    if [ "$(e2e_pixels_apart "$previous" "$name")" -le "$E2E_CURSOR_PIXELS" ] &&
+      { [ -z "$before" ] || [ "$(e2e_pixels_apart "$before" "$name")" -gt "$E2E_CURSOR_PIXELS" ]; }; then
+      rm -f "$E2E_SHOTS/$previous.png"
+      return 0
+    fi
+    cp "$E2E_SHOTS/$name.png" "$E2E_SHOTS/$previous.png"
+  done
+  e2e_fail "the window did not change from ${before:-nothing} and settle ($name.png)"
+}
+
+# A click into the text field at X Y, then TEXT typed key by key.
+e2e_type_into() {
+  e2e_click "$1" "$2"
+  xdotool type --window "$E2E_WINDOW" --delay 20 "$3"
+}
+
+# Points the run at a build folder of its own whose local site starts with an empty gallery and outbox (the site
+# keeps them beside its program); the program and its data stay those of the real build.
+e2e_fresh_site() {
+  local fresh=$E2E_SHOTS/site-build
+  rm -rf "$fresh"
+  mkdir -p "$fresh"
+  ln "$E2E_BUILD/quillmoor-site" "$fresh/quillmoor-site" 2>/dev/null || cp "$E2E_BUILD/quillmoor-site" "$fresh/"
+  ln -s "$E2E_BUILD/quillmoor" "$fresh/quillmoor"
+  ln -s "$E2E_BUILD/data" "$fresh/data"
+  E2E_BUILD=$fresh
 }

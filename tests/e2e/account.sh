@@ -1,0 +1,123 @@
+#!/usr/bin/env bash
+# The site account as its users meet it, on a web version started with scripts/run in a window of a virtual
+# screen and driven by real input events, against a local site with an empty gallery and outbox: sign in with
+# the demo account from the start screen's gallery button (an empty gallery opens), a new avatar dressed and
+# saved under a name (the site keeps it), e-mailed to a friend (the site's outbox holds the mail, checked by
+# check-outbox.py), and the gallery opened from the save and share menu showing it. A screenshot at each step
+# is kept in the build's e2e-screenshots folder.
+# Usage: account.sh [flagShip|mobileSite]
+source "$(dirname "$0")/e2e-lib.sh"
+
+environment=${1:-flagShip}
+avatar_name=Bramble
+friend=friend@example.com
+sender=Wren
+# Places on the stage. Start screen: the new-avatar button (and a point of its yellow face) and the gallery
+# button. Login dialog: user name, password, sign in. Gallery: close, a point of the edit button's face, the
+# regions of the front avatar and of its name. Builder: the next-page arrow's face, the second tile of the skin
+# page, the top bar's save. Save and share menu: save, e-mail, gallery. Save dialog: name, save, and the close of
+# its outcome. The unlock dialog's close. E-mail: the background screen's e-mail button ("flagShip" only), the
+# dialog's recipient, sender, send, and the close of its outcome.
+case "$environment" in
+  flagShip)
+    new_x=495 new_y=475 new_face_y=466 gallery_x=495 gallery_y=570
+    user_x=545 user_y=290 password_x=545 password_y=323 sign_in_x=594 sign_in_y=381
+    close_x=935 close_y=82 edit_x=70 edit_y=476 front_avatar=200x340+395+160 front_name=240x36+375+535
+    next_x=936 face_y=330 tile_x=561 tile_y=509 save_x=238 save_y=32
+    menu_save_x=720 menu_save_y=191 menu_email_x=720 menu_email_y=287 menu_gallery_x=720 menu_gallery_y=431
+    name_x=523 name_y=341 store_x=538 store_y=398 saved_close_x=495 saved_close_y=333
+    unlock_close_x=495 unlock_close_y=521
+    background_email=("594 578")
+    to_x=564 to_y=306 from_x=564 from_y=339 send_x=538 send_y=395 sent_close_x=495 sent_close_y=352
+    ;;
+  mobileSite)
+    new_x=240 new_y=617 new_face_y=607 gallery_x=240 gallery_y=721
+    user_x=290 user_y=361 password_x=290 password_y=429 sign_in_x=358 sign_in_y=517
+    close_x=240 close_y=28 edit_x=60 edit_y=724 front_avatar=160x300+160+240 front_name=240x36+120+566
+    next_x=437 face_y=144 tile_x=300 tile_y=676 save_x=360 save_y=30
+    menu_save_x=240 menu_save_y=625 menu_email_x=240 menu_email_y=685 menu_gallery_x=240 menu_gallery_y=745
+    name_x=266 name_y=413 store_x=291 store_y=491 saved_close_x=240 saved_close_y=438
+    unlock_close_x=240 unlock_close_y=621
+    background_email=()
+    to_x=305 to_y=379 from_x=305 from_y=445 send_x=291 send_y=524 sent_close_x=240 sent_close_y=458
+    ;;
+  *) e2e_fail "unknown environment $environment (the account runs on the web versions)" ;;
+esac
+
+# A click that must change the window; waits until it has settled into the shot NAME.
+step() {
+  local name=$1 before=$2 x=$3 y=$4
+  e2e_click "$x" "$y"
+  e2e_wait_settled "$name" "$before" 10
+}
+
+# The demo account's saved gallery on the site (kept under its login id, 123): its entries' names, one a line.
+saved_names() {
+  local file=$E2E_BUILD/site-galleries/123.xml
+  [ -f "$file" ] || return 0
+  grep -o '<character name="[^"]*"' "$file" | sed 's/.*name="//; s/"$//'
+}
+
+e2e_fresh_site
+e2e_start_screen
+QM_SITE_DEMO_PASSWORD=${QM_SITE_DEMO_PASSWORD:-e2e-$RANDOM$RANDOM} && export QM_SITE_DEMO_PASSWORD
+e2e_start_program "--browser=$environment"
+e2e_wait_drawn 01-loading 20
+e2e_wait_yellow 02-start "$new_x" "$new_face_y" 60
+e2e_wait_settled 02-start "" 10
+
+# The gallery button asks for a sign-in first.
+step 03-login 02-start "$gallery_x" "$gallery_y"
+e2e_type_into "$user_x" "$user_y" demo
+e2e_type_into "$password_x" "$password_y" "$QM_SITE_DEMO_PASSWORD"
+e2e_wait_settled 04-login-filled 03-login 5
+
+# Signed in, the gallery the user asked for opens, empty: nothing to edit.
+step 05-empty-gallery 04-login-filled "$sign_in_x" "$sign_in_y"
+! e2e_is_yellow 05-empty-gallery "$edit_x" "$edit_y" || e2e_fail "the empty gallery offers an avatar to edit"
+[ -z "$(saved_names)" ] || e2e_fail "the site's gallery is not empty at the start"
+
+step 06-back-at-start 05-empty-gallery "$close_x" "$close_y"
+e2e_is_yellow 06-back-at-start "$new_x" "$new_face_y" || e2e_fail "closing the gallery did not lead to the start screen"
+
+# A new avatar, one skin tone worn, saved under a name: the site keeps it.
+e2e_click "$new_x" "$new_y"
+e2e_wait_yellow 07-builder "$next_x" "$face_y" 10
+e2e_wait_settled 07-builder "" 10
+e2e_key s
+e2e_wait_settled 08-skin-page 07-builder 5
+step 09-dressed 08-skin-page "$tile_x" "$tile_y"
+step 10-save-share 09-dressed "$save_x" "$save_y"
+step 11-save-dialog 10-save-share "$menu_save_x" "$menu_save_y"
+e2e_type_into "$name_x" "$name_y" "$avatar_name"
+e2e_wait_settled 12-save-named 11-save-dialog 5
+step 13-saved 12-save-named "$store_x" "$store_y"
+[ "$(saved_names)" = "$avatar_name" ] || e2e_fail "the site's gallery holds '$(saved_names)', not $avatar_name"
+
+# Closing the outcome asks the site for an unlocked item, shown in a dialog of its own.
+step 14-unlock 13-saved "$saved_close_x" "$saved_close_y"
+step 15-menu-again 14-unlock "$unlock_close_x" "$unlock_close_y"
+
+# E-mailed to a friend (on "flagShip" through the background screen): one mail in the site's outbox.
+step 16-email-way 15-menu-again "$menu_email_x" "$menu_email_y"
+email_dialog=16-email-way
+for place in "${background_email[@]}"; do
+  read -r x y <<<"$place"
+  step 17-email-dialog 16-email-way "$x" "$y"
+  email_dialog=17-email-dialog
+done
+e2e_type_into "$to_x" "$to_y" "$friend"
+e2e_type_into "$from_x" "$from_y" "$sender"
+e2e_wait_settled 18-email-filled "$email_dialog" 5
+step 19-sent 18-email-filled "$send_x" "$send_y"
+python3 "$(dirname "$0")/check-outbox.py" "$E2E_BUILD/site-outbox" "$friend" "$sender"
+
+step 20-unlock-again 19-sent "$sent_close_x" "$sent_close_y"
+step 21-menu-last 20-unlock-again "$unlock_close_x" "$unlock_close_y"
+
+# The gallery from the menu: the saved avatar stands in front with its name, ready to edit.
+step 22-gallery 21-menu-last "$menu_gallery_x" "$menu_gallery_y"
+e2e_region_differs 05-empty-gallery 22-gallery "$front_avatar" || e2e_fail "the gallery shows no avatar"
+e2e_region_differs 05-empty-gallery 22-gallery "$front_name" || e2e_fail "the gallery shows no name"
+e2e_is_yellow 22-gallery "$edit_x" "$edit_y" || e2e_fail "the gallery's avatar cannot be edited"
+echo "e2e: account ok on $environment, screenshots in $E2E_SHOTS"
