@@ -56,9 +56,10 @@ int main(int argc, char** argv)
     qm::SiteForumRoutes::install(site, accounts, parser.value(galleriesOption).toStdString() + "/forum");
     qm::SiteUnlockRoutes::install(site, accounts);
     qm::SiteFacebookRoutes::install(site, parser.value(galleriesOption).toStdString() + "/facebook-photos");
-    // The e-mail check word is the one the program's shipped configuration shares with the service.
+    // The e-mail check word and picture marker are the ones the program's shipped configuration shares with the
+    // service.
     const std::string configFile = parser.value(dataOption).toStdString() + "/xml/app_config.xml";
-    qm::SiteMailRoutes::install(site, qm::SiteMailRoutes::checkWordIn(configFile),
+    qm::SiteMailRoutes::install(site, qm::SiteMailRoutes::settingsIn(configFile),
                                 parser.value(outboxOption).toStdString());
     const qm::SiteAnalyticsRoutes analytics(site);
     if (!site.start(static_cast<std::uint16_t>(port))) {

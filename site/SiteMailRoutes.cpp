@@ -57,35 +57,46 @@ std::string utcTime(const char* format)
     return text;
 }
 
+// The message with the attached picture shown where the marker stands (every place it stands).
+std::string withPicture(std::string html, const std::string& marker)
+{
+    if (marker.empty()) return html;
+    const std::string picture = "<img src=\"cid:" + SiteMailRoutes::PICTURE_ID + "\" alt=\"avatar\">";
+    for (std::size_t at = html.find(marker); at != std::string::npos; at = html.find(marker, at + picture.size())) {
+        html.replace(at, marker.size(), picture);
+    }
+    return html;
+}
+
 }  // namespace
 
-SiteMailRoutes::SiteMailRoutes(std::string checkWord, std::string outboxFolder)
-    : m_checkWord(std::move(checkWord)), m_folder(std::move(outboxFolder))
+SiteMailRoutes::SiteMailRoutes(Settings settings, std::string outboxFolder)
+    : m_settings(std::move(settings)), m_folder(std::move(outboxFolder))
 {
 }
 
-std::shared_ptr<SiteMailRoutes> SiteMailRoutes::install(LocalSite& site, std::string checkWord,
-                                                        std::string outboxFolder)
+std::shared_ptr<SiteMailRoutes> SiteMailRoutes::install(LocalSite& site, Settings settings, std::string outboxFolder)
 {
-    auto routes = std::make_shared<SiteMailRoutes>(std::move(checkWord), std::move(outboxFolder));
+    auto routes = std::make_shared<SiteMailRoutes>(std::move(settings), std::move(outboxFolder));
     site.addRoute(PATH, routes);
     return routes;
 }
 
-std::string SiteMailRoutes::checkWordIn(const std::string& configFile)
+SiteMailRoutes::Settings SiteMailRoutes::settingsIn(const std::string& configFile)
 {
     pugi::xml_document config;
     if (!config.load_file(configFile.c_str())) return {};
-    return config.document_element().child("emailScrim").child("checkWord").text().get();
+    const pugi::xml_node section = config.document_element().child("emailScrim");
+    return {section.child("checkWord").text().get(), section.child("imageReplaceTag").text().get()};
 }
 
 LocalSiteReply SiteMailRoutes::handle(const LocalSiteRequest& request)
 {
     if (request.method != "POST") return LocalSiteReply::text("method not allowed", 405);
-    if (m_checkWord.empty()) return result(false, "the service has no check word", 503);
+    if (m_settings.checkWord.empty()) return result(false, "the service has no check word", 503);
     const std::string to = request.queryValue("to");
     const std::string from = request.queryValue("from");
-    if (request.queryValue("check") != Md5::hex(to + m_checkWord + from)) return result(false, "wrong check", 403);
+    if (request.queryValue("check") != Md5::hex(to + m_settings.checkWord + from)) return result(false, "wrong check", 403);
     if (!isAddress(to)) return result(false, "the recipient is not an address", 400);
     return accept(request);
 }
@@ -101,8 +112,9 @@ LocalSiteReply SiteMailRoutes::accept(const LocalSiteRequest& request)
     SiteMimeMessage mail;
     mail.to = request.queryValue("to");
     mail.sender = request.queryValue("from");
-    mail.html = message->text();
+    mail.html = withPicture(message->text(), m_settings.imageMarker);
     mail.png = picture->content;
+    mail.pictureId = PICTURE_ID;
     mail.date = utcTime("%a, %d %b %Y %H:%M:%S +0000");
     mail.messageId = AsciiText::randomHex(24) + "@quillmoor.invalid";
     mail.boundary = "quillmoor-" + AsciiText::randomHex(24);

@@ -21,14 +21,22 @@ public:
     static inline const std::string PATH = "/email";
     static constexpr std::size_t MAX_ADDRESS_LENGTH = 254;
 
-    // An empty check word refuses every mail.
-    SiteMailRoutes(std::string checkWord, std::string outboxFolder);
+    static inline const std::string PICTURE_ID = "avatar@quillmoor.invalid";
+
+    // What the program's configuration shares with the service: the check word (`emailScrim/checkWord`; an empty
+    // one refuses every mail) and the marker that stands in a message where the picture belongs
+    // (`emailScrim/imageReplaceTag`; empty: the picture is only attached).
+    struct Settings {
+        std::string checkWord;
+        std::string imageMarker;
+    };
+
+    SiteMailRoutes(Settings settings, std::string outboxFolder);
 
     // Makes the service and adds it to the site at PATH.
-    static std::shared_ptr<SiteMailRoutes> install(LocalSite& site, std::string checkWord, std::string outboxFolder);
-    // The word the program's configuration shares with the service (`emailScrim/checkWord`); empty when the
-    // file or the word is missing.
-    static std::string checkWordIn(const std::string& configFile);
+    static std::shared_ptr<SiteMailRoutes> install(LocalSite& site, Settings settings, std::string outboxFolder);
+    // Both empty when the file is missing.
+    static Settings settingsIn(const std::string& configFile);
 
     LocalSiteReply handle(const LocalSiteRequest& request) override;
 
@@ -39,7 +47,7 @@ private:
     LocalSiteReply accept(const LocalSiteRequest& request);
     std::string writeMessage(const std::string& text);
 
-    std::string m_checkWord;
+    Settings m_settings;
     std::string m_folder;
     std::vector<std::string> m_written;
 };

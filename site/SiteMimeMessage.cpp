@@ -53,6 +53,7 @@ std::string SiteMimeMessage::text() const
     out += "--" + boundary + "\r\n";
     out += "Content-Type: image/png; name=\"" + attachmentName + "\"\r\n";
     out += "Content-Disposition: attachment; filename=\"" + attachmentName + "\"\r\n";
+    if (!pictureId.empty()) out += "Content-ID: <" + pictureId + ">\r\n";
     out += "Content-Transfer-Encoding: base64\r\n\r\n";
     out += base64Lines(png);
     out += "--" + boundary + "--\r\n";

@@ -16,6 +16,8 @@ public:
     std::string html;
     std::vector<std::uint8_t> png;
     std::string attachmentName = "avatar.png";
+    // The id by which the text shows the picture ("cid:" addresses); empty: none.
+    std::string pictureId;
     // RFC 5322 date and a unique id, set by the service.
     std::string date;
     std::string messageId;

@@ -37,7 +37,7 @@ protected:
         std::filesystem::remove_all(m_folder);
         m_accounts = SiteAccountRoutes::install(m_site, {{DEMO_USER, DEMO_PASSWORD, DEMO_ID}});
         m_galleries = SiteGalleryRoutes::install(m_site, m_accounts, m_folder + "/galleries");
-        m_mail = SiteMailRoutes::install(m_site, SiteMailRoutes::checkWordIn(shippedConfigFile()), outbox());
+        m_mail = SiteMailRoutes::install(m_site, SiteMailRoutes::settingsIn(shippedConfigFile()), outbox());
         EXPECT_TRUE(m_site.start());
         useConfiguration(shippedConfigText());
     }

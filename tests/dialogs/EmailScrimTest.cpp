@@ -106,7 +106,7 @@ protected:
         useConfiguration(text);
         build();
     }
-    static std::string shippedWord() { return SiteMailRoutes::checkWordIn(shippedConfigFile()); }
+    static std::string shippedWord() { return SiteMailRoutes::settingsIn(shippedConfigFile()).checkWord; }
 
     void ask()
     {
@@ -214,8 +214,13 @@ TEST_P(EmailScrimTest, AnAcceptedMailLandsInTheOutboxAsAMimeMessageWithThePictur
     ASSERT_EQ(parts.size(), 2u);
     EXPECT_EQ(parts[0].headers.at("Content-Type"), "text/html; charset=utf-8");
     const std::vector<std::uint8_t> html = base64Decoded(parts[0].body);
-    EXPECT_NE(std::string(html.begin(), html.end()).find("Hi! Ann &lt;Lee&gt; made an avatar"), std::string::npos);
+    const std::string text(html.begin(), html.end());
+    EXPECT_NE(text.find("Hi! Ann &lt;Lee&gt; made an avatar"), std::string::npos);
+    // The picture shows where the message's marker stood.
+    EXPECT_EQ(text.find("*AVATAR IMAGE*"), std::string::npos);
+    EXPECT_NE(text.find("<img src=\"cid:avatar@quillmoor.invalid\""), std::string::npos);
     EXPECT_EQ(parts[1].headers.at("Content-Disposition"), "attachment; filename=\"avatar.png\"");
+    EXPECT_EQ(parts[1].headers.at("Content-ID"), "<avatar@quillmoor.invalid>");
     const auto picture = PictureDecoder::decode(base64Decoded(parts[1].body), 64);
     ASSERT_TRUE(std::holds_alternative<std::shared_ptr<BitmapData>>(picture));
     const auto& pixels = std::get<std::shared_ptr<BitmapData>>(picture);
