@@ -1,14 +1,11 @@
 #include "character/Character.h"
 #include "character/CharacterBuilder.h"
 #include "character/ColorPickerScrim.h"
-#include "core/device/FontBank.h"
 #include "core/model/Model.h"
 #include "platform/display/BitmapData.h"
 #include "platform/display/Renderer.h"
 #include "platform/display/Stage.h"
 #include "platform/input/InputDispatcher.h"
-#include "platform/media/ArtLibrary.h"
-#include "platform/text/FontRegistry.h"
 #include "platform/time/Clock.h"
 #include "support/ShippedWardrobe.h"
 #include "support/StageHarnessResets.h"
@@ -37,11 +34,7 @@ struct OpenColourScreen {
         StageHarnessResets::runAll();
         input = std::make_unique<InputDispatcher>(*stage);
         ShippedWardrobe::load(Model::FLAG_SHIP, "images/");
-        const auto config = ShippedWardrobe::readXml("app_config.xml");
-        Model::instance().setAppConfigXML(config);
-        ArtLibrary::instance().setRoot(QM_DATA_DIR);
-        FontRegistry::instance().registerFontFile(std::string(QM_DATA_DIR) + "/fonts/OpenSans-ExtraBold.ttf");
-        FontBank::instance().setXmlRoot(config->document_element().child("fonts"));
+        ShippedWardrobe::useInterface();
         builder = std::make_shared<CharacterBuilder>();
         Model::instance().setCharacterBuilder(builder);
         stage->addChild(builder);

@@ -1,12 +1,9 @@
 #include "character/CharacterBuilder.h"
 #include "character/CharacterXml.h"
-#include "core/device/FontBank.h"
 #include "core/events/CategoryEvent.h"
 #include "core/gallery/SavedList.h"
 #include "core/model/Model.h"
 #include "platform/display/Stage.h"
-#include "platform/media/ArtLibrary.h"
-#include "platform/text/FontRegistry.h"
 #include "platform/time/Clock.h"
 #include "screens/AvatarEditor.h"
 #include "support/ShippedWardrobe.h"
@@ -33,11 +30,7 @@ struct FilledGallery {
     {
         StageHarnessResets::runAll();
         ShippedWardrobe::load(Model::FLAG_SHIP, "images/");
-        const auto config = ShippedWardrobe::readXml("app_config.xml");
-        Model::instance().setAppConfigXML(config);
-        ArtLibrary::instance().setRoot(QM_DATA_DIR);
-        FontRegistry::instance().registerFontFile(std::string(QM_DATA_DIR) + "/fonts/OpenSans-ExtraBold.ttf");
-        FontBank::instance().setXmlRoot(config->document_element().child("fonts"));
+        ShippedWardrobe::useInterface();
         builder = std::make_shared<CharacterBuilder>();
         Model::instance().setCharacterBuilder(builder);
         stage->addChild(builder);

@@ -1,5 +1,4 @@
 #include "core/catalogue/AssetManager.h"
-#include "core/device/FontBank.h"
 #include "core/model/Model.h"
 #include "character/CharacterBuilder.h"
 #include "core/events/CharacterEvent.h"
@@ -8,8 +7,6 @@
 #include "platform/display/BitmapData.h"
 #include "platform/display/Renderer.h"
 #include "platform/display/Stage.h"
-#include "platform/media/ArtLibrary.h"
-#include "platform/text/FontRegistry.h"
 #include "platform/time/Clock.h"
 #include "support/ShippedWardrobe.h"
 #include "support/StageHarnessResets.h"
@@ -42,11 +39,7 @@ struct CarouselScene {
     {
         StageHarnessResets::runAll();
         ShippedWardrobe::load(Model::FLAG_SHIP, "images/");
-        ArtLibrary::instance().setRoot(QM_DATA_DIR);
-        FontRegistry::instance().registerFontFile(std::string(QM_DATA_DIR) + "/fonts/OpenSans-ExtraBold.ttf");
-        const auto config = ShippedWardrobe::readXml("app_config.xml");
-        Model::instance().setAppConfigXML(config);
-        FontBank::instance().setXmlRoot(config->document_element().child("fonts"));
+        ShippedWardrobe::useInterface();
 
         carousel = std::make_shared<Carousel>("accessories");
         stage->addChild(carousel);
@@ -118,11 +111,7 @@ void prepareBuilder()
 {
     StageHarnessResets::runAll();
     ShippedWardrobe::load(Model::FLAG_SHIP, "images/", false);
-    ArtLibrary::instance().setRoot(QM_DATA_DIR);
-    FontRegistry::instance().registerFontFile(std::string(QM_DATA_DIR) + "/fonts/OpenSans-ExtraBold.ttf");
-    const auto config = ShippedWardrobe::readXml("app_config.xml");
-    Model::instance().setAppConfigXML(config);
-    FontBank::instance().setXmlRoot(config->document_element().child("fonts"));
+    ShippedWardrobe::useInterface();
     Model::instance().setCharacterBuilder(std::make_shared<CharacterBuilder>());
 }
 

@@ -2,10 +2,13 @@
 
 #include "character/CharacterWardrobe.h"
 #include "core/catalogue/AssetManager.h"
+#include "core/device/FontBank.h"
 #include "core/startup/ConfigReader.h"
 #include "core/device/LocalLoader.h"
 #include "core/model/Model.h"
+#include "platform/media/ArtLibrary.h"
 #include "platform/net/UrlLoader.h"
+#include "platform/text/FontRegistry.h"
 #include "platform/time/Clock.h"
 
 #include <filesystem>
@@ -65,6 +68,16 @@ bool ShippedWardrobe::load(const std::string& environment, const std::string& ba
     Clock::instance().advanceFrames(catalogue.parseStepsTotal());
     if (makeWardrobe) CharacterWardrobe::makeAll();
     return !catalogue.getBodyAssets().empty();
+}
+
+std::shared_ptr<const pugi::xml_document> ShippedWardrobe::useInterface()
+{
+    const auto config = readXml("app_config.xml");
+    Model::instance().setAppConfigXML(config);
+    ArtLibrary::instance().setRoot(QM_DATA_DIR);
+    FontRegistry::instance().registerFontFile(std::string(QM_DATA_DIR) + "/fonts/OpenSans-ExtraBold.ttf");
+    if (config) FontBank::instance().setXmlRoot(config->document_element().child("fonts"));
+    return config;
 }
 
 }  // namespace qm

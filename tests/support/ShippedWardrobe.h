@@ -17,6 +17,9 @@ public:
     // Whether the install directory holds the shipped content (the target 'content' makes it).
     static bool available();
     static std::shared_ptr<const pugi::xml_document> readXml(const char* name);
+    // The shipped configuration in the model, the art library and the interface face as start-up sets them up;
+    // returns the configuration.
+    static std::shared_ptr<const pugi::xml_document> useInterface();
 
     // Sets the environment of the model and the catalogue; pictures come from `baseUrl` (the configuration's
     // picture base, relative to the install directory, when empty). On "mobileApp" the device bundles are
