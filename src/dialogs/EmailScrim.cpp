@@ -116,9 +116,12 @@ void EmailScrim::layOutMobile(const Rectangle& panel, double top)
     const double m = margin();
     const double widest = std::max(m_to->titleWidth(), m_from->titleWidth());
     const double height = m_from->inputHeight();
-    const double inputLeft = panel.x + panel.width - 2 * m - (panel.width - 4 * m - widest);
+    // The wider title stands as far inside the panel's left edge as the inputs do inside its right edge, clear
+    // of the panel's rim.
+    const double inputLeft = panel.x + 2 * m + widest + 2 * m;
+    const double inputWidth = panel.x + panel.width - 2 * m - inputLeft;
     for (const DialogInputPtr& input : {m_to, m_from}) {
-        input->setInputWidth(panel.width - 4 * m - widest);
+        input->setInputWidth(inputWidth);
         input->setInputHeight(height);
         const double titleLeft = inputLeft - 2 * m - input->titleWidth();
         input->setPosition(titleLeft, top);

@@ -63,9 +63,11 @@ void SaveScrim::layOutRows(const Rectangle& panel, double top)
         m_input->layOut(titleWidth + FLAG_SHIP_TITLE_GAP);
         return;
     }
-    m_input->setInputWidth(panel.width - 2 * MOBILE_INSET - titleWidth);
-    const double inputLeft = panel.x + panel.width - MOBILE_INSET - m_input->inputWidth();
-    const double titleLeft = inputLeft - MOBILE_INSET - titleWidth;
+    // The title stands as far inside the panel's left edge as the input does inside its right edge, clear of
+    // the panel's rim.
+    const double titleLeft = panel.x + MOBILE_INSET;
+    const double inputLeft = titleLeft + titleWidth + MOBILE_INSET;
+    m_input->setInputWidth(panel.x + panel.width - MOBILE_INSET - inputLeft);
     m_input->setPosition(titleLeft, top);
     m_input->layOut(inputLeft - titleLeft);
 }

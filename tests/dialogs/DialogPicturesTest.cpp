@@ -6,11 +6,14 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 
 namespace qm {
 
 namespace {
+
+constexpr std::uint32_t RIM = 0xFFFFCC00;
 
 // Pictures of the account dialogs with some text typed, one per dialog and environment, for looking at.
 class DialogPicturesTest : public DialogFixture, public ::testing::WithParamInterface<std::string> {
@@ -30,6 +33,24 @@ protected:
         const Rectangle panel = dialog->panel()->getBounds(&stage());
         EXPECT_NE(pixels->getPixel32(static_cast<int>(panel.x + 4), static_cast<int>(panel.y + panel.height / 2)),
                   pixels->getPixel32(2, 2));
+        expectRowsClearOfTheRim(*dialog, *pixels, panel);
+    }
+    // The field titles keep off the panel's yellow rim: the leftmost title stands as far inside the panel's
+    // left edge as the inputs do inside its right edge, and the rim beside every title is untouched.
+    void expectRowsClearOfTheRim(const DialogFrame& dialog, const BitmapData& pixels, const Rectangle& panel)
+    {
+        const Rectangle firstField = dialog.inputs().front()->background()->getBounds(&stage());
+        const double inputInset = panel.x + panel.width - (firstField.x + firstField.width);
+        double titleInset = panel.width;
+        for (const DialogInputPtr& input : dialog.inputs()) {
+            const Rectangle title = input->titleBitmap()->getBounds(&stage());
+            titleInset = std::min(titleInset, title.x - panel.x);
+            EXPECT_LE(title.x + input->titleWidth(), input->background()->getBounds(&stage()).x);
+            for (int y = static_cast<int>(title.y); y < static_cast<int>(title.y + title.height); ++y) {
+                EXPECT_EQ(pixels.getPixel32(static_cast<int>(panel.x) + 2, y), RIM) << "row " << y;
+            }
+        }
+        EXPECT_NEAR(titleInset, inputInset, 1.0);
     }
     void type(const DialogInputPtr& input, const std::string& text)
     {
