@@ -125,8 +125,12 @@ void EmailScrim::layOutMobile(const Rectangle& panel, double top)
         input->setInputHeight(height);
         const double titleLeft = inputLeft - 2 * m - input->titleWidth();
         input->setPosition(titleLeft, top);
-        input->layOut(inputLeft - titleLeft,
-                      {.titleTop = TITLE_TOP, .fieldLeft = MOBILE_FIELD_LEFT, .fieldTop = 0, .fieldNarrower = 0});
+        // The field keeps as far inside the background's right edge as its left, so a long address scrolls
+        // inside the background instead of running over its border.
+        input->layOut(inputLeft - titleLeft, {.titleTop = TITLE_TOP,
+                                              .fieldLeft = MOBILE_FIELD_LEFT,
+                                              .fieldTop = 0,
+                                              .fieldNarrower = 2 * MOBILE_FIELD_LEFT});
         top += height + 3 * m;
     }
 }

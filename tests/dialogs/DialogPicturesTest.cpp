@@ -36,7 +36,8 @@ protected:
         expectRowsClearOfTheRim(*dialog, *pixels, panel);
     }
     // The field titles keep off the panel's yellow rim: the leftmost title stands as far inside the panel's
-    // left edge as the inputs do inside its right edge, and the rim beside every title is untouched.
+    // left edge as the inputs do inside its right edge, and the rim beside every title is untouched. Each field
+    // lies inside its background.
     void expectRowsClearOfTheRim(const DialogFrame& dialog, const BitmapData& pixels, const Rectangle& panel)
     {
         const Rectangle firstField = dialog.inputs().front()->background()->getBounds(&stage());
@@ -45,7 +46,12 @@ protected:
         for (const DialogInputPtr& input : dialog.inputs()) {
             const Rectangle title = input->titleBitmap()->getBounds(&stage());
             titleInset = std::min(titleInset, title.x - panel.x);
-            EXPECT_LE(title.x + input->titleWidth(), input->background()->getBounds(&stage()).x);
+            const Rectangle background = input->background()->getBounds(&stage());
+            EXPECT_LE(title.x + input->titleWidth(), background.x);
+            // A long text scrolls inside its background, never over its border.
+            const Rectangle field = input->field()->getBounds(&stage());
+            EXPECT_GT(field.x, background.x);
+            EXPECT_LT(field.x + field.width, background.x + background.width);
             for (int y = static_cast<int>(title.y); y < static_cast<int>(title.y + title.height); ++y) {
                 EXPECT_EQ(pixels.getPixel32(static_cast<int>(panel.x) + 2, y), RIM) << "row " << y;
             }
@@ -77,7 +83,7 @@ TEST_P(DialogPicturesTest, Save)
 TEST_P(DialogPicturesTest, Email)
 {
     picture<EmailScrim>("email", [this](EmailScrim& dialog) {
-        type(dialog.toInput(), "friend@example.com");
+        type(dialog.toInput(), "a.friend.with.a.long.address@example.com");
         harness().click(*dialog.button(EmailScrim::SEND_BUTTON));
     });
 }
