@@ -81,6 +81,9 @@ TEST_P(LoginScrimTest, TheDemoAccountSignsInLoadsTheGalleryRunsTheCallbackAndClo
     EXPECT_TRUE(Model::instance().loggedIn());
     EXPECT_EQ(Model::instance().qmLoginId(), DEMO_ID);
     EXPECT_EQ(m_dialog->message(), "YOU ARE SIGNED IN!");
+    // The success shows while the dialog fades out over what the callback brings in.
+    EXPECT_TRUE(m_dialog->visible());
+    EXPECT_GT(m_dialog->alpha(), 0.5);
     ASSERT_TRUE(EventLoopWait::until([&] { return !m_log.entries().empty() && !m_dialog->visible(); }));
     EXPECT_EQ(m_log.entries(), (std::vector<std::string>{"LOADED!@stage"}));
     EXPECT_EQ(Model::instance().galleryState(), WebGallery::FetchState::Fetched);
