@@ -48,10 +48,11 @@ at_start() {
 
 # The one picture in the camera roll of the run, which must decode whole and show more than one colour.
 check_camera_roll() {
-  local found=("$pictures"/Quillmoor/*.png) size colours
+  local found=("$pictures"/Quillmoor/*.png) decoded size colours
   [ "${#found[@]}" -eq 1 ] && [ -f "${found[0]}" ] || e2e_fail "the camera roll holds ${#found[@]} pictures, not one"
-  read -r size colours <<<"$(convert -regard-warnings "${found[0]}" -format '%wx%h %k' info:)" ||
+  decoded=$(convert -regard-warnings "${found[0]}" -format '%wx%h %k' info:) ||
     e2e_fail "the camera roll's picture does not decode: ${found[0]}"
+  read -r size colours <<<"$decoded"
   [ "$colours" -gt 1 ] || e2e_fail "the camera roll's picture is blank: ${found[0]}"
   cp "${found[0]}" "$E2E_SHOTS/camera-roll-picture.png"
   echo "e2e: camera roll: $(basename "${found[0]}") $size, $colours colours"
