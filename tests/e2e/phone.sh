@@ -58,9 +58,11 @@ check_camera_roll() {
   echo "e2e: camera roll: $(basename "${found[0]}") $size, $colours colours"
 }
 
-# The save file of the run: one record whose text holds the avatar under its name.
+# The save file of the run, in a folder only its owner can enter: one record whose text holds the avatar under
+# its name.
 check_save_file() {
   local file=$data/QuillmoorAvatar.file
+  [ "$(stat -c %a "$data")" = 700 ] || e2e_fail "the private storage folder $data is open to others"
   [ -f "$file" ] || e2e_fail "no save file $file"
   [ "$(head -c 9 "$file" | od -An -tx1 | tr -d ' \n')" = "0a0b010b76616c7565" ] ||
     e2e_fail "the save file does not start with its record"
