@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
-# The phone version whose private storage folder cannot be made (it would stand under a plain file), chosen on
-# the command line or by the variable: the program says why on standard error and ends at once with a failure,
-# never a window left open without a gallery.
+# The phone version whose private storage folder cannot be made (a plain file stands in its place or above it),
+# chosen on the command line or by the variable: the program says why on standard error and ends at once with
+# a failure, never a window left open without a gallery.
 # Usage: unusable-data-dir.sh BUILD_DIR
 set -euo pipefail
 
@@ -9,11 +9,11 @@ program=$1/quillmoor
 scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT
 touch "$scratch/a-file"
-blocked=$scratch/a-file/quillmoor
 
+# HOW names the case; the folder that cannot be made comes next, then the command.
 check() {
-  local how=$1 status=0
-  shift
+  local how=$1 blocked=$2 status=0
+  shift 2
   QT_QPA_PLATFORM=offscreen timeout 20 "$@" >"$scratch/out" 2>"$scratch/err" || status=$?
   [ "$status" -ne 124 ] || { echo "FAIL ($how): the program kept running" >&2; exit 1; }
   [ "$status" -ne 0 ] || { echo "FAIL ($how): the program ended well" >&2; exit 1; }
@@ -22,5 +22,7 @@ check() {
   echo "ok ($how): status $status, $(grep -F quillmoor: "$scratch/err" | tr "\n" " ")"
 }
 
-check "--data-dir" "$program" --browser=mobileApp --data-dir "$blocked"
-check "QUILLMOOR_DATA_DIR" env QUILLMOOR_DATA_DIR="$blocked" "$program" --browser=mobileApp
+under_file=$scratch/a-file/quillmoor
+check "--data-dir under a file" "$under_file" "$program" --browser=mobileApp --data-dir "$under_file"
+check "--data-dir a file" "$scratch/a-file" "$program" --browser=mobileApp --data-dir "$scratch/a-file"
+check "QUILLMOOR_DATA_DIR under a file" "$under_file" env QUILLMOOR_DATA_DIR="$under_file" "$program" --browser=mobileApp
