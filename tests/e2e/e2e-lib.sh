@@ -162,3 +162,25 @@ e2e_fresh_site() {
   ln -s "$E2E_BUILD/data" "$fresh/data"
   E2E_BUILD=$fresh
 }
+
+# A click at X Y that must change the window; waits until it has settled into the shot NAME (from BEFORE).
+e2e_click_settled() {
+  e2e_click "$3" "$4"
+  e2e_wait_settled "$1" "$2" 10
+}
+
+# A key press that must change the window; waits until it has settled into the shot NAME (from BEFORE).
+e2e_key_settled() {
+  e2e_key "$3"
+  e2e_wait_settled "$1" "$2" 10
+}
+
+# Ends the program started last, with its local site, the way the system ends an application, and waits until
+# it has gone.
+e2e_stop_program() {
+  local pid=${E2E_PIDS[-1]}
+  kill -TERM -- "-$pid" 2>/dev/null || kill -TERM "$pid" 2>/dev/null || true
+  wait "$pid" 2>/dev/null || true
+  unset 'E2E_PIDS[-1]'
+  E2E_WINDOW=""
+}

@@ -76,7 +76,12 @@ int HostApplication::show(const StartOptions& options, char* programName)
     HostWindow window(options.stageWidth, options.stageHeight);
     window.setTitle("Quillmoor");
     const char* moduleName = options.browser == "mobileApp" ? DEVICE_SHELL : MAIN_MODULE;
-    if (DisplayObjectPtr module = ModuleRegistry::create(moduleName, options)) window.stage().addChild(module);
+    DisplayObjectPtr module = ModuleRegistry::create(moduleName, options);
+    if (!module) {
+        std::cerr << "quillmoor: " << moduleName << " could not be started\n";
+        return NO_MODULE;
+    }
+    window.stage().addChild(module);
 
     const ListenerOwner screenshotOwner;
     if (!options.screenshotPath.empty()) takeScreenshot(window, options.screenshotPath, screenshotOwner);
