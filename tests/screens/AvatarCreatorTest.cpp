@@ -94,6 +94,7 @@ TEST_P(AvatarCreatorTest, AButtonClickedWhileTheStartScreenSlidesInStartsItsFlow
     for (int frame = 0; frame < 200 && !centreOnStage(); ++frame) harness().advanceFrames(1);
     ASSERT_TRUE(centreOnStage());
     ASSERT_GT(screen.y(), 0) << "the screen is still sliding in";
+    savePng("start-screen-sliding-in-" + GetParam() + ".png");
     click(random);
     EXPECT_EQ(sent(), (std::vector<std::string>{CategoryEvent::RANDOM + " -1"}));
     settle();
