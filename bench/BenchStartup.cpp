@@ -19,6 +19,7 @@
 #include <pugixml.hpp>
 
 #include <algorithm>
+#include <cmath>
 #include <chrono>
 #include <memory>
 #include <sstream>
@@ -29,6 +30,8 @@ namespace qm {
 namespace {
 
 constexpr double GIVE_UP_MS = 30000;
+constexpr double MAX_STEP_MS = 250;
+constexpr std::chrono::microseconds EVENT_POLL{200};
 const std::string CONFIG_PATH = "/xml/app_config.xml";
 
 // The shipped configuration with every start-up file, the sign-in check and the page views at the site.
@@ -119,7 +122,8 @@ void observe(Run& run, const QuillmoorAvatar& module, const Clock& clock)
         run.introStarted.see(clock);
 }
 
-// The program's own drive: the event loop runs, and the clock follows real time frame by frame.
+// The window host's drive: the event loop runs between frame ticks (at least a millisecond apart), and at each
+// tick the clock moves on by the real time gone, at most a quarter of a second at once.
 Run startToStartScreen(const LocalSite& site)
 {
     StageHarnessResets::runAll();
@@ -139,10 +143,17 @@ Run startToStartScreen(const LocalSite& site)
     const ListenerOwner observer;
     Clock& clock = Clock::instance();
     clock.onFrame(observer, [&run, &module, &clock] { observe(run, *module, clock); });
+    double lastTickMs = 0;
     while (!startScreenTakesInput(input, controllerOf(*module).get()) && elapsedMs() < GIVE_UP_MS) {
-        QCoreApplication::processEvents();
-        clock.advance(elapsedMs() - clock.now());
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        const double untilFrameMs = static_cast<double>(clock.frameCount() + 1) * Clock::FRAME_MS - clock.now();
+        const double wakeMs = elapsedMs() + std::max(1.0, std::ceil(untilFrameMs));
+        while (elapsedMs() < wakeMs) {
+            QCoreApplication::processEvents();
+            std::this_thread::sleep_for(EVENT_POLL);
+        }
+        const double tickMs = elapsedMs();
+        clock.advance(std::min(tickMs - lastTickMs, MAX_STEP_MS));
+        lastTickMs = tickMs;
     }
     run.wallMs = elapsedMs();
     return run;
