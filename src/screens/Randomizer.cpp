@@ -219,8 +219,8 @@ void Randomizer::dress(std::uint64_t generation)
 }
 
 // The avatar redraws itself with its new pictures once this returns; until then its picture is stale, and so is
-// its width. It keeps out of sight and is placed right of the stage by the new picture's width before the
-// slide's delay is over, so it is drawn once.
+// its width. Rather than draw it once more here, it keeps out of sight and is placed right of the stage by the
+// new picture's width before the slide's delay is over (the slide takes its start from there).
 void Randomizer::slideIn(std::uint64_t generation)
 {
     if (generation != m_generation) return;
