@@ -161,6 +161,7 @@ TEST_P(RandomizerTest, TheAvatarOnlyEverShowsItsFinishedPictureAndEntersFromWhol
     for (int frame = 0; frame < slideFrames; ++frame) {
         harness().advanceFrames(1);
         record();
+        if (frame == slideFrames / 2) savePng("randomizer-sliding-in-" + GetParam() + ".png");
     }
     ASSERT_EQ(avatar().x(), centre());
     const BitmapPtr finished = avatar().snapshot();
