@@ -1,6 +1,8 @@
 #include "core/model/Model.h"
 #include "core/startup/QuillmoorAvatar.h"
+#include "platform/display/ListenerOwner.h"
 #include "platform/display/Stage.h"
+#include "platform/input/InputDispatcher.h"
 #include "platform/media/ArtLibrary.h"
 #include "platform/net/UrlLoader.h"
 #include "platform/time/Clock.h"
@@ -16,6 +18,8 @@
 #include <benchmark/benchmark.h>
 #include <pugixml.hpp>
 
+#include <algorithm>
+#include <cmath>
 #include <chrono>
 #include <memory>
 #include <sstream>
@@ -26,6 +30,8 @@ namespace qm {
 namespace {
 
 constexpr double GIVE_UP_MS = 30000;
+constexpr double MAX_STEP_MS = 250;
+constexpr std::chrono::microseconds EVENT_POLL{200};
 const std::string CONFIG_PATH = "/xml/app_config.xml";
 
 // The shipped configuration with every start-up file, the sign-in check and the page views at the site.
@@ -56,27 +62,75 @@ std::shared_ptr<AvatarCreator> controllerOf(const QuillmoorAvatar& module)
     return nullptr;
 }
 
-// The start screen has arrived and its buttons answer.
-bool startScreenTakesInput(const QuillmoorAvatar& module)
+// A click in the middle of the part of the button that is on the stage reaches the button.
+bool takesClicks(const InputDispatcher& input, const DisplayObject& button)
 {
-    const auto controller = controllerOf(module);
-    if (!controller || !controller->startScreen()) return false;
-    const StartScreen& screen = *controller->startScreen();
-    return screen.y() == 0 && !Tweener::instance().isTweening(screen);
+    const Stage& stage = input.stage();
+    const Rectangle bounds = button.getBounds(nullptr);
+    const double left = std::max(bounds.left(), 0.0);
+    const double right = std::min(bounds.right(), static_cast<double>(stage.stageWidth()));
+    const double top = std::max(bounds.top(), 0.0);
+    const double bottom = std::min(bounds.bottom(), static_cast<double>(stage.stageHeight()));
+    if (right <= left || bottom <= top) return false;
+    for (const DisplayObject* hit = input.hitTest((left + right) / 2, (top + bottom) / 2); hit; hit = hit->parent())
+        if (hit == &button) return true;
+    return false;
 }
 
-// The program's own drive: the event loop runs, and the clock follows real time frame by frame.
-struct Run {
-    double wallMs = 0;
-    std::uint64_t steppedFrames = 0;
+// The start screen answers a click the user can make: one of its flow buttons has come onto the stage while the
+// screen slides in. Its buttons listen from the moment it is built; until then they are below the stage.
+bool startScreenTakesInput(const InputDispatcher& input, const AvatarCreator* controller)
+{
+    if (!controller || !controller->startScreen()) return false;
+    const StartScreen& screen = *controller->startScreen();
+    for (const auto& button : {screen.newAvatarButton(), screen.randomizerButton(), screen.galleryButton()})
+        if (button && takesClicks(input, *button)) return true;
+    return false;
+}
+
+// When each stage of start-up was first seen, on the module's clock.
+struct Mark {
+    double ms = 0;
+    std::uint64_t frame = 0;
+    bool seen = false;
+
+    void see(const Clock& clock)
+    {
+        if (seen) return;
+        seen = true;
+        ms = clock.now();
+        frame = clock.frameCount();
+    }
 };
 
+struct Run {
+    double wallMs = 0;
+    Mark parseStarted;
+    Mark built;
+    Mark pagesBuilt;
+    Mark introStarted;
+};
+
+void observe(Run& run, const QuillmoorAvatar& module, const Clock& clock)
+{
+    if (module.step() == QuillmoorAvatar::Step::ParsingCatalogue) run.parseStarted.see(clock);
+    const auto controller = controllerOf(module);
+    if (!controller) return;
+    run.built.see(clock);
+    if (controller->picker()->isBuilt()) run.pagesBuilt.see(clock);
+    if (controller->startScreen() && Tweener::instance().isTweening(*controller->startScreen()))
+        run.introStarted.see(clock);
+}
+
+// The window host's drive: the event loop runs between frame ticks (at least a millisecond apart), and at each
+// tick the clock moves on by the real time gone, at most a quarter of a second at once.
 Run startToStartScreen(const LocalSite& site)
 {
     StageHarnessResets::runAll();
     UrlLoader::setResourceRoot(QM_DATA_DIR);
     ArtLibrary::instance().setRoot(QM_DATA_DIR);
     auto stage = std::make_shared<Stage>(990, 600);
+    const InputDispatcher input(*stage);
     const auto began = std::chrono::steady_clock::now();
     const auto elapsedMs = [&began] {
         return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - began).count();
@@ -84,26 +138,36 @@ Run startToStartScreen(const LocalSite& site)
     auto module = QuillmoorAvatar::create(
         {{QuillmoorAvatar::BROWSER, Model::FLAG_SHIP}, {QuillmoorAvatar::LOCAL_APP_CONFIG, site.url(CONFIG_PATH)}});
     stage->addChild(module);
-    std::uint64_t parseStart = 0;
-    std::uint64_t pagesBuilt = 0;
     Run run;
-    while (!startScreenTakesInput(*module) && elapsedMs() < GIVE_UP_MS) {
-        QCoreApplication::processEvents();
-        Clock& clock = Clock::instance();
-        clock.advance(elapsedMs() - clock.now());
-        if (!parseStart && module->step() == QuillmoorAvatar::Step::ParsingCatalogue) parseStart = clock.frameCount();
-        const auto controller = controllerOf(*module);
-        if (!pagesBuilt && controller && controller->picker()->isBuilt()) pagesBuilt = clock.frameCount();
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    // Seen on every frame tick, so that the frames are counted exactly even when one advance runs several.
+    const ListenerOwner observer;
+    Clock& clock = Clock::instance();
+    clock.onFrame(observer, [&run, &module, &clock] { observe(run, *module, clock); });
+    double lastTickMs = 0;
+    while (!startScreenTakesInput(input, controllerOf(*module).get()) && elapsedMs() < GIVE_UP_MS) {
+        const double untilFrameMs = static_cast<double>(clock.frameCount() + 1) * Clock::FRAME_MS - clock.now();
+        const double wakeMs = elapsedMs() + std::max(1.0, std::ceil(untilFrameMs));
+        while (elapsedMs() < wakeMs) {
+            QCoreApplication::processEvents();
+            std::this_thread::sleep_for(EVENT_POLL);
+        }
+        const double tickMs = elapsedMs();
+        clock.advance(std::min(tickMs - lastTickMs, MAX_STEP_MS));
+        lastTickMs = tickMs;
     }
     run.wallMs = elapsedMs();
-    run.steppedFrames = pagesBuilt - parseStart;
     return run;
 }
 
+double framesBetween(const Mark& from, const Mark& to)
+{
+    return static_cast<double>(to.frame - from.frame);
+}
+
 // From creating the main module to the start screen taking input, on the real clock against the local site.
-// The counters give the part that is the one-step-per-frame floor (catalogue parse and page building) and the
-// intro's slide, which the screen controller takes 1.1 s for.
+// The counters split it: the start-up files, the frames of the catalogue parse, of the page building and of
+// the intro (together the one-step-per-frame floor), and the part of the start screen's slide-in before a
+// button comes onto the stage.
 void BM_StartToStartScreen(benchmark::State& state)
 {
     LocalSite site;
@@ -124,9 +188,15 @@ void BM_StartToStartScreen(benchmark::State& state)
         }
         state.SetIterationTime(run.wallMs / 1000);
     }
-    state.counters["floor_ms"] = static_cast<double>(run.steppedFrames) * Clock::FRAME_MS;
-    state.counters["stepped_frames"] = static_cast<double>(run.steppedFrames);
-    state.counters["intro_slide_ms"] = (AvatarCreator::SLIDE_DELAY_SECONDS + AvatarCreator::SLIDE_SECONDS) * 1000;
+    const double parseFrames = framesBetween(run.parseStarted, run.built);
+    const double pageFrames = framesBetween(run.built, run.pagesBuilt);
+    const double introFrames = framesBetween(run.pagesBuilt, run.introStarted);
+    state.counters["files_ms"] = run.parseStarted.ms;
+    state.counters["parse_frames"] = parseFrames;
+    state.counters["page_frames"] = pageFrames;
+    state.counters["intro_frames"] = introFrames;
+    state.counters["floor_ms"] = (parseFrames + pageFrames + introFrames) * Clock::FRAME_MS;
+    state.counters["slide_until_input_ms"] = run.wallMs - run.introStarted.ms;
 }
 BENCHMARK(BM_StartToStartScreen)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(5)
     ->ReportAggregatesOnly(true);

@@ -248,6 +248,8 @@ void AvatarCreator::onStartOver(Event&)
     m_topBar->uiStartOver();
 }
 
+// A flow started while the intro still slid in took the intro's arrival over: the samples come at this
+// arrival then (they are made once).
 void AvatarCreator::backAtStart()
 {
     CarouselEvent deselect(CarouselEvent::DESELECT_ALL);
@@ -256,6 +258,7 @@ void AvatarCreator::backAtStart()
           m_backgroundScrim.get()});
     for (const auto& item : AssetManager::instance().characterItems())
         if (!item->isSkin()) item->unColorize();
+    m_startScreen->setupChars();
 }
 
 // --- screens opened from the builder ------------------------------------------------------------------------

@@ -8,6 +8,7 @@
 #include "platform/display/Stage.h"
 #include "platform/input/MouseEvent.h"
 #include "platform/media/ArtLibrary.h"
+#include "platform/time/Clock.h"
 #include "platform/tween/Tweener.h"
 #include "screens/FlowBase.h"
 #include "widgets/NoiseBackdrop.h"
@@ -217,16 +218,24 @@ void Randomizer::dress(std::uint64_t generation)
     if (const auto& state = m_avatar->characterData()) m_keptXML = SharedXml::copyOf(CharacterXml::characterOf(*state));
 }
 
+// The avatar redraws itself with its new pictures once this returns; until then its picture is stale, and so is
+// its width. Rather than draw it once more here, it keeps out of sight and is placed right of the stage by the
+// new picture's width before the slide's delay is over (the slide takes its start from there).
 void Randomizer::slideIn(std::uint64_t generation)
 {
     if (generation != m_generation) return;
-    // Drawn with its pictures before it is measured, so that it starts wholly right of the stage.
-    m_avatar->refreshBitmap();
-    m_avatar->setVisible(true);
+    m_avatar->setVisible(false);
     m_busyOverlay->hide();
-    m_avatar->setX(m_avatar->width() + m_stageWidth);
     Tweener::instance().to(*m_avatar, SLIDE_SECONDS, TweenProperties{.x = m_stageWidth / 2}, ease::inOutExpo,
                            SLIDE_IN_DELAY_SECONDS);
+    Clock::instance().callLater(*this, 0, [this, generation] { enterRightOfStage(generation); });
+}
+
+void Randomizer::enterRightOfStage(std::uint64_t generation)
+{
+    if (generation != m_generation) return;
+    m_avatar->setX(m_avatar->width() + m_stageWidth);
+    m_avatar->setVisible(true);
 }
 
 // Buttons

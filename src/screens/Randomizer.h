@@ -77,6 +77,7 @@ private:
 
     void dress(std::uint64_t generation);
     void slideIn(std::uint64_t generation);
+    void enterRightOfStage(std::uint64_t generation);
     void onShake(Event& event);
     void onButton(const std::string& name);
     void handOver(int category);

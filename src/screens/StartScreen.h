@@ -41,7 +41,7 @@ public:
 
     // Builds the screen; call once, while it is on the stage.
     void init();
-    // On "flagShip" makes the four samples and brings in the first; elsewhere nothing.
+    // On "flagShip" makes the four samples and brings in the first, once a run; elsewhere, and later, nothing.
     void setupChars();
 
     const BasicBtnPtr& newAvatarButton() const { return m_newAvatarBtn; }

@@ -81,6 +81,31 @@ TEST_P(AvatarCreatorTest, TheIntroSlidesTheStartScreenInOnTopThenBringsInTheSamp
     EXPECT_EQ(creator().picker()->bodyTypeId(), 0);
 }
 
+// The start screen's buttons answer from the moment they come onto the stage, while the screen still slides in.
+// A flow left from there takes the intro's slide over; the samples then come when the screen first arrives.
+TEST_P(AvatarCreatorTest, AButtonClickedWhileTheStartScreenSlidesInStartsItsFlowAndTheSamplesComeAtTheFirstArrival)
+{
+    const StartScreen& screen = *creator().startScreen();
+    const BasicBtn& random = *screen.randomizerButton();
+    const auto centreOnStage = [&] {
+        const Rectangle bounds = random.getBounds(nullptr);
+        return bounds.y + bounds.height / 2 < stage().stageHeight();
+    };
+    for (int frame = 0; frame < 200 && !centreOnStage(); ++frame) harness().advanceFrames(1);
+    ASSERT_TRUE(centreOnStage());
+    ASSERT_GT(screen.y(), 0) << "the screen is still sliding in";
+    savePng("start-screen-sliding-in-" + GetParam() + ".png");
+    click(random);
+    EXPECT_EQ(sent(), (std::vector<std::string>{CategoryEvent::RANDOM + " -1"}));
+    settle();
+    EXPECT_EQ(onStage(), withFlagShipBar("backdrop randomizer@0{bar}"));
+    EXPECT_EQ(screen.samples()[0], nullptr) << "the intro never arrived";
+    startOver();
+    settle();
+    EXPECT_EQ(showing(), "start@0");
+    EXPECT_EQ(screen.samples()[0] != nullptr, onFlagShip());
+}
+
 TEST_P(AvatarCreatorTest, ASecondAnnouncementOfBuiltPagesAndASecondInitBuildNothingMore)
 {
     arriveAtStart();

@@ -127,6 +127,57 @@ TEST_P(RandomizerTest, ANewRandomisationDuringTheSlideInDelayTakesOverTheAvatar)
     EXPECT_EQ(avatar().x(), centre());
 }
 
+namespace {
+// What the avatar shows at the end of one frame.
+struct AvatarFrame {
+    bool onStage = false;
+    BitmapPtr picture;
+    Rectangle bounds;
+};
+}  // namespace
+
+// Its first dressing, frame by frame: on the web the pictures come several frames after they were asked for, so
+// the avatar is drawn without them first. Whenever the stage shows it, it shows its finished picture, and it
+// stands wholly right of the stage until its slide begins.
+TEST_P(RandomizerTest, TheAvatarOnlyEverShowsItsFinishedPictureAndEntersFromWhollyRightOfTheStage)
+{
+    const Rectangle whole{0, 0, static_cast<double>(stage().stageWidth()), static_cast<double>(stage().stageHeight())};
+    std::vector<AvatarFrame> frames;
+    const auto record = [&] {
+        const Rectangle bounds = avatar().getBounds(nullptr);
+        const bool overlaps = bounds.right() > whole.left() && bounds.left() < whole.right() &&
+                              bounds.bottom() > whole.top() && bounds.top() < whole.bottom();
+        frames.push_back({avatar().visible() && overlaps, avatar().snapshot(), bounds});
+    };
+    arrive();
+    harness().advance(SLIDE_OUT_MS);
+    for (int frame = 0; frame < 3; ++frame) {
+        harness().advanceFrames(1);
+        record();
+    }
+    deliverPictures();
+    record();
+    const int slideFrames = static_cast<int>(SLIDE_IN_MS / Clock::FRAME_MS) + 2;
+    for (int frame = 0; frame < slideFrames; ++frame) {
+        harness().advanceFrames(1);
+        record();
+        if (frame == slideFrames / 2) savePng("randomizer-sliding-in-" + GetParam() + ".png");
+    }
+    ASSERT_EQ(avatar().x(), centre());
+    const BitmapPtr finished = avatar().snapshot();
+    bool moving = false;
+    double lastX = frames.front().bounds.x;
+    for (std::size_t i = 0; i < frames.size(); ++i) {
+        const AvatarFrame& shown = frames[i];
+        moving = moving || shown.bounds.x < lastX;
+        lastX = shown.bounds.x;
+        if (!shown.onStage) continue;
+        EXPECT_EQ(shown.picture, finished) << "frame " << i << " shows a picture drawn before its pictures came";
+        EXPECT_TRUE(moving) << "frame " << i << " shows the avatar on the stage before its slide began, its left edge at "
+                            << shown.bounds.x;
+    }
+}
+
 TEST_P(RandomizerTest, TheOverlayTakesThePointerFromThePressOnSoADoubleClickDoesNothingMore)
 {
     arrive();
