@@ -309,6 +309,29 @@ TEST_P(PhoneChapterMenu, ASecondPressWhileRollingUpKeepsTheFirstEnd)
     EXPECT_FALSE(menu().panel()->visible()) << "hidden half a second after the first press";
 }
 
+// Between the button and the top of the list's window lies a band where the rolling list is hidden: an entry
+// passing there cannot be chosen.
+TEST_P(PhoneChapterMenu, AnEntryRollingPastWhereTheListIsHiddenCannotBeChosen)
+{
+    build();
+    const Rectangle face = menu().hitArea()->getBounds(nullptr);
+    const Rectangle window = menu().maskBox()->getBounds(nullptr);
+    ASSERT_GT(window.y, face.y + face.height + 2) << "a hidden band under the button";
+    const Point hidden{face.x + face.width / 2, face.y + face.height + 2};
+    const Point facePoint = faceCentre();
+    harness().click(facePoint.x, facePoint.y);
+    const SubNavBtn* passing = nullptr;
+    for (int frame = 0; frame < 30 && !passing; ++frame) {
+        harness().advanceFrames(1);
+        for (const SubNavBtnPtr& entry : menu().entries())
+            if (entry->getBounds(nullptr).contains(hidden.x, hidden.y)) passing = entry.get();
+    }
+    ASSERT_NE(passing, nullptr) << "an entry rolls past the band";
+    EXPECT_NE(harness().input().hitTest(hidden.x, hidden.y), passing);
+    harness().click(hidden.x, hidden.y);
+    EXPECT_TRUE(m_events.empty()) << "nothing chosen";
+}
+
 INSTANTIATE_TEST_SUITE_P(Phones, PhoneChapterMenu, ::testing::Values(Model::MOBILE_SITE, Model::MOBILE_APP),
                          [](const auto& test) { return test.param; });
 
