@@ -59,14 +59,12 @@ e2e_region_differs 03-builder 04-chapter-menu 300x300+0+40 || e2e_fail "the chap
 # Choosing "TOPS" moves to that page, which dresses the avatar in the centred shirt.
 e2e_click "$tops_x" "$tops_y"
 e2e_hover 10 590
-sleep 2
-e2e_shot 05-tops
+e2e_wait_settled 05-tops 04-chapter-menu 10
 e2e_top_differs 03-builder 05-tops 100 || e2e_fail "choosing a chapter did not change the page"
 
 # The colour screen, with the shirt picked and recoloured by a stroke over the palette.
 e2e_click "$colour_x" "$colour_y"
-sleep 2
-e2e_shot 06-colour-screen
+e2e_wait_settled 06-colour-screen 05-tops 10
 e2e_click "$shirt_x" "$shirt_y"
 sleep 0.3
 e2e_shot 07-shirt-picked
@@ -79,15 +77,13 @@ e2e_pixel_differs 07-shirt-picked 08-recoloured "$shirt_x" "$shirt_y" || e2e_fai
 
 # Back in the builder the avatar keeps the new colour.
 e2e_click "$done_x" "$done_y"
-sleep 2.5
-e2e_shot 09-back-in-builder
+e2e_wait_settled 09-back-in-builder 08-recoloured 10
 e2e_pixel_differs 05-tops 09-back-in-builder "$builder_shirt_x" "$builder_shirt_y" ||
   e2e_fail "the builder's avatar lost the new colour"
 
 # Undo brings the old colour back.
 e2e_click "$undo_x" "$undo_y"
-sleep 1.5
-e2e_shot 10-undone
+e2e_wait_settled 10-undone 09-back-in-builder 10
 [ "$(e2e_pixel 10-undone "$builder_shirt_x" "$builder_shirt_y")" = "$(e2e_pixel 05-tops "$builder_shirt_x" "$builder_shirt_y")" ] ||
   e2e_fail "undo did not bring the old colour back"
 
