@@ -24,6 +24,11 @@ namespace {
 
 const std::string AVATARS = "picker/character/img";
 const std::string CATCHER_ART = "BasicBox";
+// Where the palette icon stands on "flagShip", in pixels.
+constexpr double COLOUR_ICON_X = 90;
+constexpr double COLOUR_ICON_Y = 450;
+// The first page that offers the palette icon (the pages before it dress no clothes).
+constexpr int FIRST_COLOUR_PAGE = 3;
 
 const std::vector<std::string> SNAPSHOT_REQUESTS = {SaveShareEvent::FACEBOOK_SNAPSHOT_REQUEST,
                                                     SaveShareEvent::EMAIL_SNAP_SHOT_REQUEST,
@@ -182,12 +187,23 @@ void Picker::layOut()
     addChild(m_pressCatcher);
 
     m_arrows.build(*this, m_stageWidth, m_stageHeight);
+    makeColourIcon();
     stackChildren();
 }
 
-// Bottom to top: the catcher, the row, the pages in the order they were made, the arrows; anything added into
-// the builder by others (the toolbar) stays above them all, so the catcher covers neither the chooser nor the
-// toolbar.
+void Picker::makeColourIcon()
+{
+    m_colourIcon = std::make_shared<ColorPicker>();
+    Model::instance().setColorPicker(m_colourIcon);
+    if (!onFlagShip()) return;
+    m_colourIcon->setPosition(COLOUR_ICON_X, COLOUR_ICON_Y);
+    m_colourIcon->setVisible(false);
+    addChild(m_colourIcon);
+}
+
+// Bottom to top: the catcher, the row, the pages in the order they were made, the arrows, the palette icon;
+// anything added into the builder by others (the toolbar) stays above them all, so the catcher covers neither
+// the chooser nor the toolbar.
 void Picker::stackChildren()
 {
     std::vector<DisplayObject*> order = {m_pressCatcher.get(), m_characters.get()};
@@ -195,6 +211,7 @@ void Picker::stackChildren()
         for (const auto& page : stack) order.push_back(page.get());
     for (const auto& arrow : {m_arrows.nextPage(), m_arrows.prevPage(), m_arrows.nextItem(), m_arrows.prevItem()})
         order.push_back(arrow.get());
+    if (m_colourIcon->parent() == this) order.push_back(m_colourIcon.get());
     for (std::size_t index = 0; index < order.size(); ++index) setChildIndex(order[index], static_cast<int>(index));
 }
 
@@ -329,6 +346,7 @@ void Picker::updateArrows(int page)
 {
     m_arrows.showNextPage(page != m_pageTotal - 1);
     m_arrows.enablePrevPage(page > 1);
+    m_colourIcon->setVisible(page >= FIRST_COLOUR_PAGE && page != m_pageTotal - 1);
 }
 
 // Listener phases

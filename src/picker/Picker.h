@@ -1,6 +1,7 @@
 #pragma once
 
 #include "character/Characters.h"
+#include "character/ColorPicker.h"
 #include "picker/Category.h"
 #include "picker/PickerArrows.h"
 #include "picker/PickerPage.h"
@@ -21,7 +22,7 @@ class MouseEvent;
 class SaveShareEvent;
 
 // The avatar builder: one stack of pages per body type (the item pages, then the save/share page), the row of
-// avatars being dressed, the arrows and the press catcher. It builds its pages one per frame while the start-up
+// avatars being dressed, the arrows, the press catcher and on "flagShip" the palette icon of the colour screen. It builds its pages one per frame while the start-up
 // progress runs from 40 % to 90 %, then moves between pages on arrows, keys, vertical swipes, the chapter menu
 // and undo, keeps the stack of the chosen body type live, and sends every choice and request to that body
 // type's avatar.
@@ -47,6 +48,8 @@ public:
     const CharactersPtr& characters() const { return m_characters; }
     const PickerArrows& arrows() const { return m_arrows; }
     const DisplayObjectPtr& pressCatcher() const { return m_pressCatcher; }
+    // Made in every environment, on the screen only on "flagShip"; none until built.
+    const std::shared_ptr<ColorPicker>& colourIcon() const { return m_colourIcon; }
     // The first page of the first stack, which chooses the body type for every stack.
     CategoryPtr chooser() const;
     // The current page of the live stack (on page 0 the chooser); none before the build.
@@ -75,6 +78,7 @@ private:
     void reportProgress(int pagesMade) const;
     void complete();
     void layOut();
+    void makeColourIcon();
     void stackChildren();
     void dressRow();
     void showOnlyChooser();
@@ -119,6 +123,7 @@ private:
     CharactersPtr m_characters;
     PickerArrows m_arrows;
     DisplayObjectPtr m_pressCatcher;
+    std::shared_ptr<ColorPicker> m_colourIcon;
     double m_stageWidth = 0;
     double m_stageHeight = 0;
 

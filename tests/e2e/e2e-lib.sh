@@ -184,3 +184,24 @@ e2e_stop_program() {
   unset 'E2E_PIDS[-1]'
   E2E_WINDOW=""
 }
+
+# Moves the pointer to X Y of the window without pressing (a roll-over).
+e2e_hover() {
+  xdotool mousemove --window "$E2E_WINDOW" --sync "$1" "$2"
+}
+
+# A real drag: press at X1 Y1, move in STEPS steps to X2 Y2, release there.
+e2e_drag() {
+  local x1=$1 y1=$2 x2=$3 y2=$4 steps=$5 i
+  xdotool mousemove --window "$E2E_WINDOW" --sync "$x1" "$y1" mousedown 1
+  for i in $(seq "$steps"); do
+    xdotool mousemove --window "$E2E_WINDOW" --sync $((x1 + (x2 - x1) * i / steps)) $((y1 + (y2 - y1) * i / steps))
+    sleep 0.03
+  done
+  xdotool mouseup 1
+}
+
+# Whether the pixel at X Y differs between two screenshots.
+e2e_pixel_differs() {
+  [ "$(e2e_pixel "$1" "$3" "$4")" != "$(e2e_pixel "$2" "$3" "$4")" ]
+}

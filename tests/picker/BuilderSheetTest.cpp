@@ -41,6 +41,30 @@ protected:
         return path;
     }
 
+    // The body types other than the current one whose avatars change some pixel of the stage: the stage is
+    // drawn with and without each of them.
+    std::vector<int> otherAvatarsSeen()
+    {
+        std::vector<int> seen;
+        const auto withAll = m_harness.snapshot();
+        for (int bodyType = 1; bodyType < bodyTypeCount(); ++bodyType) {
+            Character& other = avatar(bodyType);
+            other.setVisible(false);
+            const auto without = m_harness.snapshot();
+            other.setVisible(true);
+            if (!samePixels(*withAll, *without)) seen.push_back(bodyType);
+        }
+        return seen;
+    }
+
+    static bool samePixels(const BitmapData& first, const BitmapData& second)
+    {
+        for (int y = 0; y < first.height(); ++y)
+            for (int x = 0; x < first.width(); ++x)
+                if (first.getPixel32(x, y) != second.getPixel32(x, y)) return false;
+        return true;
+    }
+
     // Whether the rectangle lies wholly on the stage.
     bool onStage(const Rectangle& box) const
     {
@@ -77,6 +101,7 @@ TEST_P(BuilderSheetTest, AGridPageShowsItsGridBesideTheRow)
     const auto& page = static_cast<Category&>(*m_picker->currentPage());
     EXPECT_TRUE(page.carousel()->gridMode());
     EXPECT_TRUE(onStage(page.title()->getBounds(nullptr)));
+    EXPECT_EQ(otherAvatarsSeen(), std::vector<int>{}) << "no other body type stands behind the grid";
 }
 
 TEST_P(BuilderSheetTest, TheSavePageShowsItsMenuOnTheStage)
@@ -88,6 +113,9 @@ TEST_P(BuilderSheetTest, TheSavePageShowsItsMenuOnTheStage)
     ASSERT_NE(page.menu(), nullptr);
     EXPECT_TRUE(onStage(page.menu()->getBounds(nullptr)));
     EXPECT_TRUE(onStage(page.title()->getBounds(nullptr)));
+    EXPECT_EQ(otherAvatarsSeen(), std::vector<int>{}) << "the avatar being saved stands alone";
+    EXPECT_TRUE(avatar(0).getBounds(nullptr).intersected(page.menu()->getBounds(nullptr)).isEmpty())
+        << "beside the menu";
 }
 
 }  // namespace

@@ -261,6 +261,29 @@ TEST_P(PickerFlowTest, StartOverLeavesTheWindowArtTopmostAndTheChooserCurrent)
     EXPECT_EQ(m_picker->category(), 0);
 }
 
+TEST_P(PickerFlowTest, ThePaletteIconIsTheModelsAndShowsOnTheFlagShipOnTheClothesPagesOnly)
+{
+    begin();
+    const auto& icon = m_picker->colourIcon();
+    ASSERT_NE(icon, nullptr);
+    EXPECT_EQ(Model::instance().colorPicker(), icon);
+    EXPECT_EQ(icon->parent() == m_picker.get(), onFlagShip()) << "on the screen on the flagShip only";
+    if (!onFlagShip()) return;
+    EXPECT_DOUBLE_EQ(icon->x(), 90);
+    EXPECT_DOUBLE_EQ(icon->y(), 450);
+    const PickerArrows& arrows = m_picker->arrows();
+    for (const auto& arrow : {arrows.nextPage(), arrows.prevPage(), arrows.nextItem(), arrows.prevItem()})
+        EXPECT_GT(m_picker->getChildIndex(icon.get()), m_picker->getChildIndex(arrow.get())) << "above the arrows";
+    std::vector<bool> shown;
+    for (int page = 0; page <= last(); ++page) {
+        m_picker->setCategory(page, true);
+        shown.push_back(icon->visible());
+    }
+    std::vector<bool> clothesPages(static_cast<std::size_t>(last() + 1), false);
+    for (int page = 3; page < last(); ++page) clothesPages[static_cast<std::size_t>(page)] = true;
+    EXPECT_EQ(shown, clothesPages);
+}
+
 TEST_P(PickerFlowTest, KeysStopWhileTheColourScreenOrTheGalleryIsOpen)
 {
     begin();

@@ -16,6 +16,16 @@ struct Choice {
     bool staysOpen;
 };
 
+// A plain backdrop under the bar, for the pictures.
+void addBackdrop(Stage& stage)
+{
+    auto backdrop = std::make_shared<Sprite>();
+    backdrop->graphics().beginFill(0x5d8fc9);
+    backdrop->graphics().drawRect(0, 0, stage.stageWidth(), stage.stageHeight());
+    backdrop->graphics().endFill();
+    stage.addChild(backdrop);
+}
+
 class ChapterMenu : public TopBarFixture, public ::testing::WithParamInterface<std::string> {
 protected:
     ChapterMenu() : TopBarFixture(GetParam()) {}
@@ -189,11 +199,7 @@ TEST_P(ChapterMenu, PanelAndListAreLaidOutFromTheFace)
 
 TEST_P(ChapterMenu, PictureOfTheOpenMenu)
 {
-    auto backdrop = std::make_shared<Sprite>();
-    backdrop->graphics().beginFill(0x5d8fc9);
-    backdrop->graphics().drawRect(0, 0, stage().stageWidth(), stage().stageHeight());
-    backdrop->graphics().endFill();
-    stage().addChild(backdrop);
+    addBackdrop(stage());
     build();
     bar().setupFlowButtonFunctons();
     sendPage(3);
@@ -307,6 +313,33 @@ TEST_P(PhoneChapterMenu, ASecondPressWhileRollingUpKeepsTheFirstEnd)
     closeMenuElsewhere();
     settle(220);
     EXPECT_FALSE(menu().panel()->visible()) << "hidden half a second after the first press";
+}
+
+// Between the button and the top of the list's window lies a band where the rolling list is hidden: an entry
+// passing there cannot be chosen.
+TEST_P(PhoneChapterMenu, AnEntryRollingPastWhereTheListIsHiddenCannotBeChosen)
+{
+    addBackdrop(stage());
+    build();
+    bar().setupFlowButtonFunctons();
+    settle();
+    const Rectangle face = menu().hitArea()->getBounds(nullptr);
+    const Rectangle window = menu().maskBox()->getBounds(nullptr);
+    ASSERT_GT(window.y, face.y + face.height + 2) << "a hidden band under the button";
+    const Point hidden{face.x + face.width / 2, face.y + face.height + 2};
+    const Point facePoint = faceCentre();
+    harness().click(facePoint.x, facePoint.y);
+    const SubNavBtn* passing = nullptr;
+    for (int frame = 0; frame < 30 && !passing; ++frame) {
+        harness().advanceFrames(1);
+        for (const SubNavBtnPtr& entry : menu().entries())
+            if (entry->getBounds(nullptr).contains(hidden.x, hidden.y)) passing = entry.get();
+    }
+    ASSERT_NE(passing, nullptr) << "an entry rolls past the band";
+    ASSERT_TRUE(harness().savePng(StageHarness::outputPath("top-bar-rolling-menu-" + GetParam() + ".png")));
+    EXPECT_NE(harness().input().hitTest(hidden.x, hidden.y), passing);
+    harness().click(hidden.x, hidden.y);
+    EXPECT_TRUE(m_events.empty()) << "nothing chosen";
 }
 
 INSTANTIATE_TEST_SUITE_P(Phones, PhoneChapterMenu, ::testing::Values(Model::MOBILE_SITE, Model::MOBILE_APP),

@@ -39,9 +39,9 @@ DisplayObject* HitTester::targetIn(DisplayObject& node, const Matrix& world, con
     return node.mouseEnabled() && covers(node, world, p, false) ? &node : nullptr;
 }
 
-bool HitTester::covers(const DisplayObject& node, const Matrix& world, const Point& p, bool ignoreVisibility)
+bool HitTester::covers(const DisplayObject& node, const Matrix& world, const Point& p, bool standIn)
 {
-    const std::optional<Point> local = openLocal(node, world, p, ignoreVisibility);
+    const std::optional<Point> local = openLocal(node, world, p, standIn);
     if (!local) return false;
     if (ownShapeHit(node, *local, p)) return true;
     const auto* container = dynamic_cast<const DisplayObjectContainer*>(&node);
@@ -62,14 +62,21 @@ bool HitTester::ownShapeHit(const DisplayObject& node, const Point& local, const
 }
 
 std::optional<Point> HitTester::openLocal(const DisplayObject& node, const Matrix& world, const Point& p,
-                                          bool ignoreVisibility)
+                                          bool standIn)
 {
-    if ((!node.visible() && !ignoreVisibility) || node.isMaskOfAnother()) return std::nullopt;
+    if (!standIn && (!node.visible() || node.isMaskOfAnother())) return std::nullopt;
     const std::optional<Matrix> inverse = world.inverted();
     if (!inverse) return std::nullopt;
     const Point local = inverse->map(p);
     if (node.clipRect() && !node.clipRect()->contains(local.x, local.y)) return std::nullopt;
+    if (!maskAdmits(node, p)) return std::nullopt;
     return local;
+}
+
+bool HitTester::maskAdmits(const DisplayObject& node, const Point& p)
+{
+    const DisplayObject* mask = node.mask();
+    return !mask || covers(*mask, mask->concatenatedMatrix(), p, true);
 }
 
 bool HitTester::isHitAreaOf(const DisplayObject& child, const DisplayObject& parent)

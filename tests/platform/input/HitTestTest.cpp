@@ -40,6 +40,16 @@ SpritePtr withHitArea(Stage& stage, bool areaVisible, bool areaMouseEnabled)
     return owner;
 }
 
+// "under" (0, 0, 100, 100), above it "low" at the same place masked by "mask" (0, 0, 50, 100); returns the mask.
+SpritePtr maskedHalf(Stage& stage)
+{
+    addBox(stage, "under", {0, 0, 100, 100});
+    SpritePtr low = addBox(stage, "low", {0, 0, 100, 100});
+    SpritePtr mask = addBox(stage, "mask", {0, 0, 50, 100});
+    low->setMask(mask);
+    return mask;
+}
+
 const HitCase HIT_CASES[] = {
     {"EmptyStage", [](Stage&) {}, {5, 5}, "stage"},
     {"TopMostOfOverlap", [](Stage& s) { overlapping(s); }, {75, 75}, "high"},
@@ -98,6 +108,20 @@ const HitCase HIT_CASES[] = {
          low->setMask(mask);
      },
      {50, 50}, "low"},
+    // The masked box "low" (0, 0, 100, 100) is drawn only within its mask (0, 0, 50, 100), over "under".
+    {"MaskedOutPointMisses", [](Stage& s) { maskedHalf(s); }, {75, 50}, "under"},
+    {"MaskedInPointHits", [](Stage& s) { maskedHalf(s); }, {25, 50}, "low"},
+    {"HiddenMaskStillCuts", [](Stage& s) { maskedHalf(s)->setVisible(false); }, {75, 50}, "under"},
+    {"MaskCutsTheChildrenOfTheMasked",
+     [](Stage& s) {
+         addBox(s, "under", {0, 0, 100, 100});
+         SpritePtr group = addGroup(s, "group");
+         addBox(*group, "child", {0, 0, 100, 100});
+         group->setMask(addBox(s, "mask", {0, 0, 50, 100}));
+     },
+     {75, 50}, "under"},
+    {"MovedMaskMovesTheHittablePart",
+     [](Stage& s) { maskedHalf(s)->setX(50); }, {75, 50}, "low"},
     {"HitAreaHits", [](Stage& s) { withHitArea(s, true, false); }, {55, 55}, "owner"},
     {"HitAreaReplacesOwnDrawing", [](Stage& s) { withHitArea(s, true, false); }, {5, 5}, "stage"},
     {"HitAreaNeverTargetItself", [](Stage& s) { withHitArea(s, true, true); }, {55, 55}, "owner"},
