@@ -2,6 +2,7 @@
 
 #include "platform/display/Bitmap.h"
 #include "platform/display/BitmapDataImage.h"
+#include "platform/display/BitmapPainter.h"
 #include "platform/display/NodeRenderCache.h"
 #include "platform/display/PerlinNoise.h"
 #include "platform/display/PngWriter.h"
@@ -218,7 +219,9 @@ void BitmapData::draw(const BitmapData& source, const Matrix& matrix, bool smoot
     QPainter painter(&m_impl->image);
     painter.setTransform(toTransform(matrix));
     painter.setRenderHint(QPainter::SmoothPixmapTransform, smoothing);
-    painter.drawImage(QPointF(0, 0), from);
+    // Clear pixels add nothing over these: only the part round the visible ones is drawn.
+    const QRect part = BitmapPainter::drawnPart(source, painter);
+    if (!part.isEmpty()) painter.drawImage(QRectF(part), from, QRectF(part));
 }
 
 void BitmapData::perlinNoise(double baseX, double baseY, int octaves, int seed, bool stitch, bool fractalNoise,

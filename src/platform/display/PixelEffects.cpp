@@ -188,10 +188,10 @@ void PixelEffects::applyColorMatrix(QImage& layer, const ColorMatrixFilter& matr
 {
     const auto tables = ChannelTables::of(matrix);
     if (!tables) {
-        recolour(layer, [&matrix](std::uint32_t argb) { return matrix.apply(argb); });
+        recolour(layer, [&matrix](std::uint32_t argb) { return matrix.apply(argb); }, layer.rect());
         return;
     }
-    recolour(layer, [&tables](std::uint32_t argb) { return tables->apply(argb); });
+    recolour(layer, [&tables](std::uint32_t argb) { return tables->apply(argb); }, layer.rect());
 }
 
 QM_VECTOR_CLONES void PixelEffects::applyGlow(QImage& layer, const GlowFilter& glow)
@@ -231,7 +231,12 @@ void PixelEffects::applyCoverage(QImage& layer, const QImage& coverage)
 
 void PixelEffects::applyColorTransform(QImage& layer, const ColorTransform& transform)
 {
-    recolour(layer, [&transform](std::uint32_t argb) { return transform.apply(argb); });
+    applyColorTransform(layer, transform, layer.rect());
+}
+
+void PixelEffects::applyColorTransform(QImage& layer, const ColorTransform& transform, const QRect& area)
+{
+    recolour(layer, [&transform](std::uint32_t argb) { return transform.apply(argb); }, area);
 }
 
 }  // namespace qm
