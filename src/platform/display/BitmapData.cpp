@@ -11,7 +11,9 @@
 #include <QPainter>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <cstring>
 #include <utility>
 
 namespace qm {
@@ -40,11 +42,20 @@ QTransform toTransform(const Matrix& m)
     return {m.a, m.b, m.c, m.d, m.tx, m.ty};
 }
 
-bool rowIsClear(const QRgb* line, int from, int to)
+// Eight pixels a step, as four words: the clear rows round a picture are most of what is scanned.
+bool rowIsClear(const QRgb* line, int width)
 {
-    QRgb any = 0;
-    for (int x = from; x < to; ++x) any |= line[x];
-    return any == 0;
+    constexpr int STEP = 8;
+    std::array<std::uint64_t, 4> any{};
+    int x = 0;
+    for (; x + STEP <= width; x += STEP) {
+        std::array<std::uint64_t, 4> words;
+        std::memcpy(words.data(), line + x, sizeof words);
+        for (std::size_t i = 0; i < words.size(); ++i) any[i] |= words[i];
+    }
+    std::uint64_t rest = any[0] | any[1] | any[2] | any[3];
+    for (; x < width; ++x) rest |= line[x];
+    return rest == 0;
 }
 
 QRect visibleArea(const QImage& image)
@@ -52,8 +63,8 @@ QRect visibleArea(const QImage& image)
     const auto line = [&image](int y) { return reinterpret_cast<const QRgb*>(image.constScanLine(y)); };
     int top = 0;
     int bottom = image.height() - 1;
-    while (top <= bottom && rowIsClear(line(top), 0, image.width())) ++top;
-    while (bottom > top && rowIsClear(line(bottom), 0, image.width())) --bottom;
+    while (top <= bottom && rowIsClear(line(top), image.width())) ++top;
+    while (bottom > top && rowIsClear(line(bottom), image.width())) --bottom;
     if (top > bottom) return {};
     int left = image.width();
     int right = -1;

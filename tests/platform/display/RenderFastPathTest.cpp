@@ -300,6 +300,20 @@ TEST(BitmapDataVisibleBounds, HoldsEveryPixelThatIsNotClear)
     EXPECT_EQ(BitmapData(4, 3, false, 0).visibleBounds(), (Rectangle{0, 0, 4, 3}));
 }
 
+// A single faint pixel anywhere in a row (in every place of the scan's steps and in the rest after them) is
+// found, in the first, a middle and the last row.
+TEST(BitmapDataVisibleBounds, FindsOnePixelAtEveryColumn)
+{
+    for (int y : {0, 4, 9}) {
+        for (int x = 0; x < 21; ++x) {
+            BitmapData data(21, 10, true, 0);
+            data.setPixel32(x, y, 0x01000000);
+            EXPECT_EQ(data.visibleBounds(), (Rectangle{static_cast<double>(x), static_cast<double>(y), 1, 1}))
+                << x << "," << y;
+        }
+    }
+}
+
 // Decodes to the same pixels as encoded, for every alpha and for opaque pictures; big enough for several
 // rows of output.
 TEST(BitmapDataPng, DecodesToTheSamePixels)
