@@ -312,7 +312,9 @@ TEST(CharacterAssetResize, TheResultHoldsTheSourceScaledDownAndTheSourceIsKept)
 BitmapDataPtr wavyPicture(int width, int height)
 {
     auto image = std::make_shared<BitmapData>(width, height, true, 0);
-    const auto wave = [](double at, double period, double phase) { return std::sin(at * 2 * std::numbers::pi / period + phase); };
+    const auto wave = [](double at, double period, double phase) {
+        return std::sin(at * 2 * std::numbers::pi / period + phase);
+    };
     for (int y = 0; y < height; ++y) {
         for (int x = 0; x < width; ++x) {
             const auto channel = [](double value) { return static_cast<std::uint32_t>(std::lround(value)); };

@@ -18,7 +18,8 @@ std::vector<CharacterAssetPtr> layersOfZ(const std::vector<double>& zs)
     const auto item = std::make_shared<CharacterItem>();
     std::vector<CharacterAssetPtr> layers;
     for (std::size_t i = 0; i < zs.size(); ++i) {
-        layers.push_back(std::make_shared<CharacterAsset>(CharacterAssetFields{.id = static_cast<int>(i), .zIndex = zs[i]}, item));
+        const CharacterAssetFields fields{.id = static_cast<int>(i), .zIndex = zs[i]};
+        layers.push_back(std::make_shared<CharacterAsset>(fields, item));
     }
     return layers;
 }
@@ -68,8 +69,8 @@ TEST(Reindex, PutsEveryLayerAtItsPositionInTheBuild)
     const auto maskA = std::make_shared<Sprite>();
     const auto maskB = std::make_shared<Sprite>();
     Sprite compositor;
-    for (const DisplayObjectPtr& child : std::vector<DisplayObjectPtr>{maskA, layers[2], layers[0], maskB, layers[3], layers[1]})
-        compositor.addChild(child);
+    const std::vector<DisplayObjectPtr> scrambled = {maskA, layers[2], layers[0], maskB, layers[3], layers[1]};
+    for (const DisplayObjectPtr& child : scrambled) compositor.addChild(child);
     CharacterDirectPlacement::reindex(compositor, layers);
     EXPECT_EQ(childrenOf(compositor), (std::vector<DisplayObject*>{layers[0].get(), layers[1].get(), layers[2].get(),
                                                                    layers[3].get(), maskA.get(), maskB.get()}));

@@ -142,7 +142,8 @@ const QImage& recolouredPixels(const Bitmap& bitmap, const ColorTransform& color
     if (!cache.recoloured || cache.recoloured->sourceStamp != data.changeStamp() ||
         cache.recoloured->colorTransform != color) {
         QImage image = BitmapDataImage::image(data).copy();
-        PixelEffects::applyColorTransform(image, color, keepsClear(color) ? BitmapPainter::visiblePixels(data) : image.rect());
+        const QRect area = keepsClear(color) ? BitmapPainter::visiblePixels(data) : image.rect();
+        PixelEffects::applyColorTransform(image, color, area);
         cache.recoloured = NodeRenderCache::Recoloured{std::move(image), data.changeStamp(), color};
     }
     return cache.recoloured->image;

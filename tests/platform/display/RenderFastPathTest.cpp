@@ -184,7 +184,8 @@ TEST_P(RecolouredPicture, DrawsLikeTheWholePictureRecoloured)
 
 INSTANTIATE_TEST_SUITE_P(Colours, RecolouredPicture,
                          ::testing::Values(RecolourCase{"tint", ColorTransform::tint(0x336699)},
-                                           RecolourCase{"clearBecomesVisible", ColorTransform{1, 1, 1, 1, 0, 0, 0, 60}}),
+                                           RecolourCase{"clearBecomesVisible",
+                                                        ColorTransform{1, 1, 1, 1, 0, 0, 0, 60}}),
                          [](const auto& param) { return std::string(param.param.name); });
 
 TEST(FilteredPicturePlacement, ChangedPicturePixelsAreDrawn)
