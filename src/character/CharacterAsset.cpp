@@ -336,14 +336,12 @@ std::vector<CharacterAsset::ResizeStep> CharacterAsset::resizeSteps(int sourceWi
         return {{static_cast<int>(std::ceil(sourceWidth * sx)), static_cast<int>(std::ceil(sourceHeight * sy)), sx,
                  sy}};
 
-    // A factor between 0.5 and 1 is reached by scaling to twice the factor and halving once; a smaller one by
-    // first scaling to a factor between 0.5 and 1 and then halving as often as needed.
+    // A factor of 0.5 or more is one smooth step straight to it; a smaller one is reached by first scaling to a
+    // factor between 0.5 and 1 (a power of two times it) and then halving as often as needed.
     double fx = sx;
     double fy = sy;
-    while (fx < 1) fx /= IDEAL_RESIZE_PERCENT;
-    while (fy < 1) fy /= IDEAL_RESIZE_PERCENT;
-    if (sx < IDEAL_RESIZE_PERCENT) fx *= IDEAL_RESIZE_PERCENT;
-    if (sy < IDEAL_RESIZE_PERCENT) fy *= IDEAL_RESIZE_PERCENT;
+    while (fx < IDEAL_RESIZE_PERCENT) fx /= IDEAL_RESIZE_PERCENT;
+    while (fy < IDEAL_RESIZE_PERCENT) fy /= IDEAL_RESIZE_PERCENT;
     std::vector<ResizeStep> steps = {{truncated(sourceWidth * fx), truncated(sourceHeight * fy), fx, fy}};
     fx *= IDEAL_RESIZE_PERCENT;
     fy *= IDEAL_RESIZE_PERCENT;

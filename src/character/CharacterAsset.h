@@ -88,7 +88,7 @@ public:
         double scaleY;
     };
 
-    // Reductions go in halving steps with smoothing, for the quality of large reductions; the source is kept.
+    // Every step smooths; a reduction below half size ends in halving steps, for its quality. The source is kept.
     static BitmapDataPtr resizeImage(const BitmapData& source, int width, int height, bool keepAspect = true);
     // A target below one pixel counts as one, so the halving always ends.
     static std::vector<ResizeStep> resizeSteps(int sourceWidth, int sourceHeight, int width, int height,

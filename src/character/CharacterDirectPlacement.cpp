@@ -60,19 +60,26 @@ bool CharacterDirectPlacement::inBuild(const CharacterAsset& layer) const
     return std::any_of(m_build.begin(), m_build.end(), [&layer](const auto& each) { return each.get() == &layer; });
 }
 
+// A build is in order but for the layers just added at its end: each layer out of order moves back past the
+// layers of higher z only, so equal z keep their order and an ordered build costs one comparison a layer.
 void CharacterDirectPlacement::sortByZ(std::vector<CharacterAssetPtr>& build)
 {
-    std::stable_sort(build.begin(), build.end(),
-                     [](const auto& a, const auto& b) { return a->zIndex() < b->zIndex(); });
+    const auto byZ = [](const CharacterAssetPtr& a, const CharacterAssetPtr& b) { return a->zIndex() < b->zIndex(); };
+    for (auto layer = build.begin(); layer != build.end(); ++layer) {
+        if (layer == build.begin() || !byZ(*layer, *(layer - 1))) continue;
+        std::rotate(std::upper_bound(build.begin(), layer, *layer, byZ), layer, layer + 1);
+    }
 }
 
+// A layer already at its position is found there without a search of the children.
 void CharacterDirectPlacement::reindex(DisplayObjectContainer& compositor,
                                        const std::vector<CharacterAssetPtr>& build)
 {
+    const auto& children = compositor.children();
     for (std::size_t i = 0; i < build.size(); ++i) {
-        const int position = static_cast<int>(i);
         DisplayObject* layer = build[i].get();
-        if (compositor.getChildIndex(layer) != position) compositor.setChildIndex(layer, position);
+        if (i < children.size() && children[i].get() == layer) continue;
+        compositor.setChildIndex(layer, static_cast<int>(i));
     }
 }
 

@@ -7,6 +7,11 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <cstdlib>
+#include <numbers>
 #include <vector>
 
 namespace qm {
@@ -279,7 +284,9 @@ TEST_P(ResizeTest, ReductionsGoInHalvingSteps)
 INSTANTIATE_TEST_SUITE_P(
     Cases, ResizeTest,
     ::testing::Values(ResizeCase{"to300", 1000, 1000, 300, 300, true, {{600, 600}, {300, 300}}},
-                      ResizeCase{"to700", 1000, 1000, 700, 700, true, {{1400, 1400}, {700, 700}}},
+                      ResizeCase{"to700", 1000, 1000, 700, 700, true, {{700, 700}}},
+                      ResizeCase{"toHalf", 1000, 1000, 500, 500, true, {{500, 500}}},
+                      ResizeCase{"oneAxisHalves", 1000, 1000, 700, 300, false, {{700, 600}, {700, 300}}},
                       ResizeCase{"enlarge", 1000, 1000, 2000, 2000, true, {{2000, 2000}}},
                       ResizeCase{"factor02", 1000, 500, 200, 1000, true, {{800, 400}, {400, 200}, {200, 100}}},
                       ResizeCase{"factor025", 1000, 1000, 250, 250, true, {{500, 500}, {250, 250}}},
@@ -300,6 +307,79 @@ TEST(CharacterAssetResize, TheResultHoldsTheSourceScaledDownAndTheSourceIsKept)
     EXPECT_EQ(source.width(), 100);
     EXPECT_EQ(CharacterAsset::resizeImage(BitmapData(0, 0), 10, 10)->width(), 1);
 }
+
+// Soft colour and alpha waves, as the edges and shading of the layer art.
+BitmapDataPtr wavyPicture(int width, int height)
+{
+    auto image = std::make_shared<BitmapData>(width, height, true, 0);
+    const auto wave = [](double at, double period, double phase) {
+        return std::sin(at * 2 * std::numbers::pi / period + phase);
+    };
+    for (int y = 0; y < height; ++y) {
+        for (int x = 0; x < width; ++x) {
+            const auto channel = [](double value) { return static_cast<std::uint32_t>(std::lround(value)); };
+            const std::uint32_t a = channel(190 + 60 * wave(x + y, 70, 0));
+            const std::uint32_t r = channel(128 + 120 * wave(x, 45, 1));
+            const std::uint32_t g = channel(128 + 120 * wave(y, 55, 2));
+            const std::uint32_t b = channel(128 + 100 * wave(x - y, 60, 3));
+            image->setPixel32(x, y, a << 24 | r << 16 | g << 8 | b);
+        }
+    }
+    return image;
+}
+
+using Channels = std::array<double, 4>;
+
+// Alpha, then red, green and blue multiplied by alpha: the values a picture is blended with.
+Channels premultiplied(std::uint32_t argb)
+{
+    const double alpha = (argb >> 24) / 255.0;
+    return {static_cast<double>(argb >> 24), alpha * ((argb >> 16) & 0xFF), alpha * ((argb >> 8) & 0xFF),
+            alpha * (argb & 0xFF)};
+}
+
+// The exact area average: each result pixel weighs the source pixels by how much of them it covers.
+Channels areaAverage(const BitmapData& source, double left, double top, double right, double bottom)
+{
+    Channels sums{};
+    double area = 0;
+    for (int y = static_cast<int>(top); y < bottom; ++y) {
+        const double cy = std::min<double>(y + 1, bottom) - std::max<double>(y, top);
+        for (int x = static_cast<int>(left); x < right; ++x) {
+            const double weight = (std::min<double>(x + 1, right) - std::max<double>(x, left)) * cy;
+            const Channels pixel = premultiplied(source.getPixel32(x, y));
+            for (std::size_t c = 0; c < sums.size(); ++c) sums[c] += weight * pixel[c];
+            area += weight;
+        }
+    }
+    for (double& sum : sums) sum /= area;
+    return sums;
+}
+
+class ResizeQualityTest : public ::testing::TestWithParam<int> {};
+
+// A reduction by any factor stays within a few levels of every channel of the exact area average.
+TEST_P(ResizeQualityTest, AReductionIsCloseToTheAreaAverage)
+{
+    const auto source = wavyPicture(200, 320);
+    const int height = GetParam();
+    const auto result = CharacterAsset::resizeImage(*source, 1000, height);
+    const double scale = static_cast<double>(height) / source->height();
+    ASSERT_EQ(result->height(), height);
+    ASSERT_EQ(result->width(), static_cast<int>(source->width() * scale));
+    double worst = 0;
+    // The outermost pixels are left out: there a resample reads the edge pixels over again.
+    for (int y = 1; y + 1 < result->height(); ++y) {
+        for (int x = 1; x + 1 < result->width(); ++x) {
+            const Channels want = areaAverage(*source, x / scale, y / scale, (x + 1) / scale, (y + 1) / scale);
+            const Channels got = premultiplied(result->getPixel32(x, y));
+            for (std::size_t c = 0; c < got.size(); ++c) worst = std::max(worst, std::abs(got[c] - want[c]));
+        }
+    }
+    EXPECT_LE(worst, 6) << "at height " << height;
+}
+
+INSTANTIATE_TEST_SUITE_P(Heights, ResizeQualityTest, ::testing::Values(300, 243, 160, 96, 40));
 
 TEST_F(CharacterAssetTest, TheDisplayCopyShowsInPlaceOfThePictureWithTheColour)
 {

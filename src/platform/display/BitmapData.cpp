@@ -2,6 +2,7 @@
 
 #include "platform/display/Bitmap.h"
 #include "platform/display/BitmapDataImage.h"
+#include "platform/display/BitmapPainter.h"
 #include "platform/display/NodeRenderCache.h"
 #include "platform/display/PerlinNoise.h"
 #include "platform/display/PngWriter.h"
@@ -10,7 +11,9 @@
 #include <QPainter>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <cstring>
 #include <utility>
 
 namespace qm {
@@ -39,11 +42,20 @@ QTransform toTransform(const Matrix& m)
     return {m.a, m.b, m.c, m.d, m.tx, m.ty};
 }
 
-bool rowIsClear(const QRgb* line, int from, int to)
+// Eight pixels a step, as four words: the clear rows round a picture are most of what is scanned.
+bool rowIsClear(const QRgb* line, int width)
 {
-    QRgb any = 0;
-    for (int x = from; x < to; ++x) any |= line[x];
-    return any == 0;
+    constexpr int STEP = 8;
+    std::array<std::uint64_t, 4> any{};
+    int x = 0;
+    for (; x + STEP <= width; x += STEP) {
+        std::array<std::uint64_t, 4> words;
+        std::memcpy(words.data(), line + x, sizeof words);
+        for (std::size_t i = 0; i < words.size(); ++i) any[i] |= words[i];
+    }
+    std::uint64_t rest = any[0] | any[1] | any[2] | any[3];
+    for (; x < width; ++x) rest |= line[x];
+    return rest == 0;
 }
 
 QRect visibleArea(const QImage& image)
@@ -51,8 +63,8 @@ QRect visibleArea(const QImage& image)
     const auto line = [&image](int y) { return reinterpret_cast<const QRgb*>(image.constScanLine(y)); };
     int top = 0;
     int bottom = image.height() - 1;
-    while (top <= bottom && rowIsClear(line(top), 0, image.width())) ++top;
-    while (bottom > top && rowIsClear(line(bottom), 0, image.width())) --bottom;
+    while (top <= bottom && rowIsClear(line(top), image.width())) ++top;
+    while (bottom > top && rowIsClear(line(bottom), image.width())) --bottom;
     if (top > bottom) return {};
     int left = image.width();
     int right = -1;
@@ -218,7 +230,9 @@ void BitmapData::draw(const BitmapData& source, const Matrix& matrix, bool smoot
     QPainter painter(&m_impl->image);
     painter.setTransform(toTransform(matrix));
     painter.setRenderHint(QPainter::SmoothPixmapTransform, smoothing);
-    painter.drawImage(QPointF(0, 0), from);
+    // Clear pixels add nothing over these: only the part round the visible ones is drawn.
+    const QRect part = BitmapPainter::drawnPart(source, painter);
+    if (!part.isEmpty()) painter.drawImage(QRectF(part), from, QRectF(part));
 }
 
 void BitmapData::perlinNoise(double baseX, double baseY, int octaves, int seed, bool stitch, bool fractalNoise,

@@ -11,30 +11,13 @@ namespace {
 // Smoothing reads a source pixel beyond the visible ones; one more keeps the edge of the drawn part clear.
 constexpr int SMOOTHING_MARGIN = 2;
 
-// The source pixels worth drawing: all of them, or those round the bitmap's visible pixels when it is only
-// moved and scaled (a turned part has edges of its own). The pixels of a bitmap being drawn into itself are
-// not scanned: they are changing.
-QRect drawnPart(const Bitmap& bitmap, const QPainter& painter, const QImage& pixels, bool clearStaysClear)
-{
-    const BitmapData& data = *bitmap.bitmapData();
-    if (!clearStaysClear || painter.transform().type() > QTransform::TxScale ||
-        painter.device() == &BitmapDataImage::image(data)) {
-        return pixels.rect();
-    }
-    const Rectangle visible = data.visibleBounds();
-    if (visible.isEmpty()) return {};
-    return QRect(static_cast<int>(visible.x), static_cast<int>(visible.y), static_cast<int>(visible.width),
-                 static_cast<int>(visible.height))
-        .adjusted(-SMOOTHING_MARGIN, -SMOOTHING_MARGIN, SMOOTHING_MARGIN, SMOOTHING_MARGIN)
-        .intersected(pixels.rect());
-}
-
 }  // namespace
 
 void BitmapPainter::paint(const Bitmap& bitmap, QPainter& painter, const QImage& pixels, bool smoothing,
                           bool clearStaysClear)
 {
-    const QRect part = drawnPart(bitmap, painter, pixels, clearStaysClear);
+    const QRect part = clearStaysClear ? drawnPart(*bitmap.bitmapData(), painter).intersected(pixels.rect())
+                                       : pixels.rect();
     if (part.isEmpty()) return;
     QTransform transform = painter.transform();
     const bool unscaled = transform.type() <= QTransform::TxTranslate;
@@ -46,6 +29,22 @@ void BitmapPainter::paint(const Bitmap& bitmap, QPainter& painter, const QImage&
     }
     painter.setRenderHint(QPainter::SmoothPixmapTransform, bitmap.smoothing() || smoothing);
     painter.drawImage(QRectF(part), pixels, QRectF(part));
+}
+
+QRect BitmapPainter::drawnPart(const BitmapData& data, const QPainter& painter)
+{
+    const QImage& own = BitmapDataImage::image(data);
+    if (painter.transform().type() > QTransform::TxScale || painter.device() == &own) return own.rect();
+    const QRect visible = visiblePixels(data);
+    if (visible.isEmpty()) return {};
+    return visible.adjusted(-SMOOTHING_MARGIN, -SMOOTHING_MARGIN, SMOOTHING_MARGIN, SMOOTHING_MARGIN)
+        .intersected(own.rect());
+}
+
+QRect BitmapPainter::visiblePixels(const BitmapData& data)
+{
+    const Rectangle r = data.visibleBounds();
+    return {static_cast<int>(r.x), static_cast<int>(r.y), static_cast<int>(r.width), static_cast<int>(r.height)};
 }
 
 }  // namespace qm

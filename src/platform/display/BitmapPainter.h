@@ -13,6 +13,12 @@ public:
     // visible pixels needs drawing.
     static void paint(const Bitmap& bitmap, QPainter& painter, const QImage& pixels, bool smoothing,
                       bool clearStaysClear);
+    // The pixels of `data` worth drawing with the painter's transform, clear pixels adding nothing: all of them,
+    // or those round its visible pixels when it is only moved and scaled (a turned part has edges of its own).
+    // The pixels of a bitmap being drawn into itself are not scanned: they are changing.
+    static QRect drawnPart(const BitmapData& data, const QPainter& painter);
+    // The smallest rectangle holding every pixel of `data` that is not transparent black.
+    static QRect visiblePixels(const BitmapData& data);
 };
 
 }  // namespace qm

@@ -1,6 +1,7 @@
 #include "platform/display/PixelEffects.h"
 
 #include <array>
+#include <bit>
 #include <cmath>
 #include <optional>
 #include <vector>
@@ -39,8 +40,8 @@ struct BoxKernel {
     std::uint32_t divisor() const { return static_cast<std::uint32_t>(2 * full + 1) * 256 + 2 * edge; }
 };
 
-// Divides by the kernel's total weight with a multiplication (a division per pixel dominated the blur). A
-// total is at most 255 times the weight, so the result fits a byte.
+// Divides by the kernel's total weight, rounded, with a multiplication (a division per pixel dominated the
+// blur). A total is at most 255 times the weight, so the result fits a byte.
 struct Divider {
     std::uint32_t inverse;
     std::uint32_t half;
@@ -55,11 +56,32 @@ struct Divider {
     }
 };
 
+// The same division by a power of two (the weight of an even blur of a power of two): a shift, which
+// vectorises far better than the wide multiplication.
+struct ShiftDivider {
+    int shift;
+    std::uint32_t half;
+
+    explicit ShiftDivider(std::uint32_t divisor) : shift(std::countr_zero(divisor)), half(divisor / 2) {}
+    std::uint8_t operator()(std::uint32_t total) const { return static_cast<std::uint8_t>((total + half) >> shift); }
+};
+
+// Runs `pass` with the divider that suits the kernel's weight; inlined, so that each build of a pass keeps
+// its own.
+template <class Pass>
+[[gnu::always_inline]] inline void withDivider(const BoxKernel& kernel, const Pass& pass)
+{
+    const std::uint32_t divisor = kernel.divisor();
+    if (std::has_single_bit(divisor))
+        pass(ShiftDivider(divisor));
+    else
+        pass(Divider(divisor));
+}
+
 // Each row's box sums come from its running totals, so that the division of every pixel is independent of
 // the others'.
 QM_VECTOR_CLONES void blurRows(std::vector<std::uint8_t>& alpha, int width, int height, const BoxKernel& kernel)
 {
-    const Divider divide(kernel.divisor());
     const int full = kernel.full;
     const std::uint32_t edge = kernel.edge;
     const int pad = full + 1;
@@ -67,28 +89,29 @@ QM_VECTOR_CLONES void blurRows(std::vector<std::uint8_t>& alpha, int width, int 
     std::vector<std::uint8_t> padded(paddedWidth, 0);
     // before[i]: the sum of padded[0] to padded[i - 1].
     std::vector<std::uint32_t> before(paddedWidth + 1, 0);
-    for (int y = 0; y < height; ++y) {
-        std::uint8_t* row = &alpha[static_cast<std::size_t>(y) * width];
-        std::copy(row, row + width, padded.begin() + pad);
-        std::uint32_t running = 0;
-        for (std::size_t i = 0; i < paddedWidth; ++i) {
-            running += padded[i];
-            before[i + 1] = running;
+    withDivider(kernel, [&](const auto& divide) {
+        for (int y = 0; y < height; ++y) {
+            std::uint8_t* row = &alpha[static_cast<std::size_t>(y) * width];
+            std::copy(row, row + width, padded.begin() + pad);
+            std::uint32_t running = 0;
+            for (std::size_t i = 0; i < paddedWidth; ++i) {
+                running += padded[i];
+                before[i + 1] = running;
+            }
+            const std::uint8_t* p = padded.data() + pad;
+            const std::uint32_t* total = before.data() + pad;
+            for (int x = 0; x < width; ++x) {
+                const std::uint32_t box = total[x + full + 1] - total[x - full];
+                row[x] = divide(box * 256 + (std::uint32_t{p[x - full - 1]} + p[x + full + 1]) * edge);
+            }
         }
-        const std::uint8_t* p = padded.data() + pad;
-        const std::uint32_t* total = before.data() + pad;
-        for (int x = 0; x < width; ++x) {
-            const std::uint32_t box = total[x + full + 1] - total[x - full];
-            row[x] = divide(box * 256 + (std::uint32_t{p[x - full - 1]} + p[x + full + 1]) * edge);
-        }
-    }
+    });
 }
 
 // The vertical pass keeps one running sum per column, so it reads the rows in memory order; rows beyond the
 // picture read as clear.
 QM_VECTOR_CLONES void blurColumns(std::vector<std::uint8_t>& alpha, int width, int height, const BoxKernel& kernel)
 {
-    const Divider divide(kernel.divisor());
     const std::vector<std::uint8_t> source = alpha;
     const std::vector<std::uint8_t> clear(static_cast<std::size_t>(width), 0);
     const auto row = [&](int y) {
@@ -99,16 +122,18 @@ QM_VECTOR_CLONES void blurColumns(std::vector<std::uint8_t>& alpha, int width, i
         for (int x = 0; x < width; ++x) sum[x] += row(y)[x];
     }
     const std::uint32_t edge = kernel.edge;
-    for (int y = 0; y < height; ++y) {
-        const std::uint8_t* top = row(y - kernel.full - 1);
-        const std::uint8_t* bottom = row(y + kernel.full + 1);
-        const std::uint8_t* leaving = row(y - kernel.full);
-        std::uint8_t* out = &alpha[static_cast<std::size_t>(y) * width];
-        for (int x = 0; x < width; ++x) {
-            out[x] = divide(sum[x] * 256 + (std::uint32_t{top[x]} + bottom[x]) * edge);
-            sum[x] += std::uint32_t{bottom[x]} - leaving[x];
+    withDivider(kernel, [&](const auto& divide) {
+        for (int y = 0; y < height; ++y) {
+            const std::uint8_t* top = row(y - kernel.full - 1);
+            const std::uint8_t* bottom = row(y + kernel.full + 1);
+            const std::uint8_t* leaving = row(y - kernel.full);
+            std::uint8_t* out = &alpha[static_cast<std::size_t>(y) * width];
+            for (int x = 0; x < width; ++x) {
+                out[x] = divide(sum[x] * 256 + (std::uint32_t{top[x]} + bottom[x]) * edge);
+                sum[x] += std::uint32_t{bottom[x]} - leaving[x];
+            }
         }
-    }
+    });
 }
 
 // x * a / 255 for each byte of a premultiplied pixel, rounded to nearest: two channels at a time.
@@ -188,10 +213,10 @@ void PixelEffects::applyColorMatrix(QImage& layer, const ColorMatrixFilter& matr
 {
     const auto tables = ChannelTables::of(matrix);
     if (!tables) {
-        recolour(layer, [&matrix](std::uint32_t argb) { return matrix.apply(argb); });
+        recolour(layer, [&matrix](std::uint32_t argb) { return matrix.apply(argb); }, layer.rect());
         return;
     }
-    recolour(layer, [&tables](std::uint32_t argb) { return tables->apply(argb); });
+    recolour(layer, [&tables](std::uint32_t argb) { return tables->apply(argb); }, layer.rect());
 }
 
 QM_VECTOR_CLONES void PixelEffects::applyGlow(QImage& layer, const GlowFilter& glow)
@@ -201,7 +226,8 @@ QM_VECTOR_CLONES void PixelEffects::applyGlow(QImage& layer, const GlowFilter& g
     std::vector<std::uint8_t> alpha(static_cast<std::size_t>(width) * height);
     for (int y = 0; y < height; ++y) {
         const auto* line = reinterpret_cast<const QRgb*>(layer.constScanLine(y));
-        for (int x = 0; x < width; ++x) alpha[static_cast<std::size_t>(y) * width + x] = static_cast<std::uint8_t>(qAlpha(line[x]));
+        std::uint8_t* out = &alpha[static_cast<std::size_t>(y) * width];
+        for (int x = 0; x < width; ++x) out[x] = static_cast<std::uint8_t>(qAlpha(line[x]));
     }
     blurAlpha(alpha, width, height, glow);
     // glow alpha = min(1, blurred * strength) * alpha, as a table over the 256 blurred values.
@@ -231,7 +257,12 @@ void PixelEffects::applyCoverage(QImage& layer, const QImage& coverage)
 
 void PixelEffects::applyColorTransform(QImage& layer, const ColorTransform& transform)
 {
-    recolour(layer, [&transform](std::uint32_t argb) { return transform.apply(argb); });
+    applyColorTransform(layer, transform, layer.rect());
+}
+
+void PixelEffects::applyColorTransform(QImage& layer, const ColorTransform& transform, const QRect& area)
+{
+    recolour(layer, [&transform](std::uint32_t argb) { return transform.apply(argb); }, area);
 }
 
 }  // namespace qm

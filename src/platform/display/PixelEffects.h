@@ -18,17 +18,19 @@ public:
     static void apply(QImage& layer, const Filter& filter);
     static void applyGlow(QImage& layer, const GlowFilter& glow);
     static void applyColorMatrix(QImage& layer, const ColorMatrixFilter& matrix);
-    // Maps every pixel through `recolour`, which takes and gives un-premultiplied 0xAARRGGBB.
+    // Maps every pixel of `area` (inside the layer) through `recolour`, which takes and gives un-premultiplied
+    // 0xAARRGGBB.
     template <class F>
-    static void recolour(QImage& layer, const F& recolour);
+    static void recolour(QImage& layer, const F& recolour, const QRect& area);
     static void applyColorTransform(QImage& layer, const ColorTransform& transform);
+    static void applyColorTransform(QImage& layer, const ColorTransform& transform, const QRect& area);
     // Scales each pixel of `layer` by the alpha of the same pixel of `coverage` (an image of the same size),
     // as a mask does.
     static void applyCoverage(QImage& layer, const QImage& coverage);
 };
 
 template <class F>
-void PixelEffects::recolour(QImage& layer, const F& recolour)
+void PixelEffects::recolour(QImage& layer, const F& recolour, const QRect& area)
 {
     // Pictures repeat few colours, so results are kept in a small table keyed by the pixel: a slot is only
     // used when it holds that very pixel. Transparent black, the common pixel of a layer, fills it at first.
@@ -39,11 +41,10 @@ void PixelEffects::recolour(QImage& layer, const F& recolour)
     };
     std::array<Slot, std::size_t{1} << SLOT_BITS> results;
     results.fill({0, qPremultiply(recolour(0u))});
-    const int width = layer.width();
-    const int height = layer.height();
-    for (int y = 0; y < height; ++y) {
+    const QRect r = area.intersected(layer.rect());
+    for (int y = r.top(); y <= r.bottom(); ++y) {
         auto* line = reinterpret_cast<QRgb*>(layer.scanLine(y));
-        for (int x = 0; x < width; ++x) {
+        for (int x = r.left(); x <= r.right(); ++x) {
             Slot& slot = results[(line[x] * 0x9E3779B1u) >> (32 - SLOT_BITS)];
             if (slot.in != line[x]) slot = {line[x], qPremultiply(recolour(qUnpremultiply(line[x])))};
             line[x] = slot.out;

@@ -133,6 +133,7 @@ void markSubtreeRendered(DisplayObject& node)
     }
 }
 
+// Under a colour that keeps clear pixels clear only the visible pixels are recoloured.
 const QImage& recolouredPixels(const Bitmap& bitmap, const ColorTransform& color)
 {
     // The cache slot is the renderer's scratch space, not part of the node's state.
@@ -141,7 +142,8 @@ const QImage& recolouredPixels(const Bitmap& bitmap, const ColorTransform& color
     if (!cache.recoloured || cache.recoloured->sourceStamp != data.changeStamp() ||
         cache.recoloured->colorTransform != color) {
         QImage image = BitmapDataImage::image(data).copy();
-        PixelEffects::applyColorTransform(image, color);
+        const QRect area = keepsClear(color) ? BitmapPainter::visiblePixels(data) : image.rect();
+        PixelEffects::applyColorTransform(image, color, area);
         cache.recoloured = NodeRenderCache::Recoloured{std::move(image), data.changeStamp(), color};
     }
     return cache.recoloured->image;

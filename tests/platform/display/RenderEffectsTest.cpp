@@ -8,6 +8,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <vector>
+
 namespace qm {
 namespace {
 
@@ -105,6 +108,66 @@ TEST(GlowFilter, StrengthIsClampedAndQualityAddsPasses)
     EXPECT_EQ(one->getPixel32(2, 5), 0u);
     EXPECT_EQ(two->getPixel32(2, 5), 0xFFFF0000u);
 }
+
+// One pass of a box of `width` pixels over `values` (rows of `size` by `size`), across or down: whole
+// neighbours within half the width weigh 256, the next ones the rest of the half width in 1/256; the sum is
+// divided by the total weight, rounded half up. Values beyond the edge are clear.
+std::vector<int> boxPass(const std::vector<int>& values, int size, double width, bool across)
+{
+    const double half = width / 2;
+    const int full = static_cast<int>(std::floor(half - 0.5));
+    const int edge = static_cast<int>(std::lround((half - (full + 0.5)) * 256));
+    const int weight = (2 * full + 1) * 256 + 2 * edge;
+    const auto at = [&](int x, int y) { return x < 0 || y < 0 || x >= size || y >= size ? 0 : values[y * size + x]; };
+    std::vector<int> result(values.size());
+    for (int y = 0; y < size; ++y) {
+        for (int x = 0; x < size; ++x) {
+            const auto step = [&](int k) { return across ? at(x + k, y) : at(x, y + k); };
+            int total = (step(-full - 1) + step(full + 1)) * edge;
+            for (int k = -full; k <= full; ++k) total += step(k) * 256;
+            result[y * size + x] = (total + weight / 2) / weight;
+        }
+    }
+    return result;
+}
+
+class GlowBlur : public ::testing::TestWithParam<double> {};
+
+// Beside scattered dots of many alphas, a white glow of strength 1 shows the blurred alpha itself: the
+// rounded box across, then the rounded box down.
+TEST_P(GlowBlur, IsABoxAcrossThenDownRoundedAfterEachPass)
+{
+    constexpr int SIZE = 60;
+    constexpr int AT = 24;
+    const double width = GetParam();
+    auto dots = std::make_shared<BitmapData>(11, 11, true, 0);
+    std::vector<int> alpha(SIZE * SIZE, 0);
+    for (int y = 0; y < 11; ++y) {
+        for (int x = 0; x < 11; ++x) {
+            if ((x * 3 + y * 5) % 4 != 0) continue;
+            const int a = 40 + (x * 37 + y * 91) % 216;
+            dots->setPixel32(x, y, static_cast<std::uint32_t>(a) << 24);
+            alpha[(y + AT) * SIZE + x + AT] = a;
+        }
+    }
+    Sprite root;
+    auto layer = std::make_shared<Bitmap>(dots);
+    layer->setPosition(AT, AT);
+    layer->setFilters({std::make_shared<GlowFilter>(0xFFFFFF, 1, width, width, 1, 1)});
+    root.addChild(layer);
+    const auto pixels = drawn(root, SIZE, SIZE);
+    const auto blurred = boxPass(boxPass(alpha, SIZE, width, true), SIZE, width, false);
+    int differing = 0;
+    for (int y = 0; y < SIZE; ++y) {
+        for (int x = 0; x < SIZE; ++x) {
+            if (alpha[y * SIZE + x] == 0 && static_cast<int>(pixels->getPixel32(x, y) >> 24) != blurred[y * SIZE + x])
+                ++differing;
+        }
+    }
+    EXPECT_EQ(differing, 0) << "blur " << width;
+}
+
+INSTANTIATE_TEST_SUITE_P(Widths, GlowBlur, ::testing::Values(2, 3, 4, 6, 10, 16, 32, 2.5, 7.3));
 
 TEST(ColorMatrixFilter, AppliesTheMatrixToUnpremultipliedPixels)
 {

@@ -159,6 +159,35 @@ TEST(FilteredPicturePlacement, ClearPictureDrawsNothing)
     EXPECT_EQ(target->getPixel32(25, 25), 0xFF00FF00u);
 }
 
+struct RecolourCase {
+    const char* name;
+    ColorTransform color;
+};
+
+class RecolouredPicture : public ::testing::TestWithParam<RecolourCase> {};
+
+// A recoloured bitmap draws as its whole picture recoloured pixel by pixel, its clear pixels included.
+TEST_P(RecolouredPicture, DrawsLikeTheWholePictureRecoloured)
+{
+    const auto picture = blobOnClearCanvas();
+    Sprite root;
+    auto layer = std::make_shared<Bitmap>(picture);
+    layer->setColorTransform(GetParam().color);
+    root.addChild(layer);
+    auto expected = std::make_shared<BitmapData>(picture->width(), picture->height(), true, 0);
+    for (int y = 0; y < picture->height(); ++y) {
+        for (int x = 0; x < picture->width(); ++x)
+            expected->setPixel32(x, y, GetParam().color.apply(picture->getPixel32(x, y)));
+    }
+    expectSamePixels(*drawn(root, 120, 90, Matrix::translation(-40, -20)), *expected, 40, 20);
+}
+
+INSTANTIATE_TEST_SUITE_P(Colours, RecolouredPicture,
+                         ::testing::Values(RecolourCase{"tint", ColorTransform::tint(0x336699)},
+                                           RecolourCase{"clearBecomesVisible",
+                                                        ColorTransform{1, 1, 1, 1, 0, 0, 0, 60}}),
+                         [](const auto& param) { return std::string(param.param.name); });
+
 TEST(FilteredPicturePlacement, ChangedPicturePixelsAreDrawn)
 {
     const auto picture = blobOnClearCanvas();
@@ -183,7 +212,24 @@ int differingPixels(const QImage& actual, const QImage& expected, int tolerance)
     return differing;
 }
 
-class BitmapPartPlacement : public ::testing::TestWithParam<PlacementCase> {};
+class BitmapPartPlacement : public ::testing::TestWithParam<PlacementCase> {
+protected:
+    static constexpr int WIDTH = 160;
+    static constexpr int HEIGHT = 140;
+
+    // Qt drawing the whole picture with the case's matrix and smoothing.
+    static QImage qtDrawing(const BitmapData& picture)
+    {
+        QImage expected(WIDTH, HEIGHT, QImage::Format_ARGB32_Premultiplied);
+        expected.fill(0);
+        QPainter painter(&expected);
+        const Matrix& m = GetParam().matrix;
+        painter.setTransform(QTransform(m.a, m.b, m.c, m.d, m.tx, m.ty));
+        painter.setRenderHint(QPainter::SmoothPixmapTransform, GetParam().smoothing);
+        painter.drawImage(0, 0, BitmapDataImage::image(picture));
+        return expected;
+    }
+};
 
 // Only the part round a bitmap's visible pixels is drawn; the result is that of Qt drawing the whole picture.
 TEST_P(BitmapPartPlacement, DrawsLikeQtDrawingTheWholePicture)
@@ -191,17 +237,17 @@ TEST_P(BitmapPartPlacement, DrawsLikeQtDrawingTheWholePicture)
     const auto picture = blobOnClearCanvas();
     Sprite root;
     root.addChild(std::make_shared<Bitmap>(picture, Bitmap::PixelSnapping::NEVER, GetParam().smoothing));
-    const auto actual = drawn(root, 160, 140, GetParam().matrix);
-    QImage expected(160, 140, QImage::Format_ARGB32_Premultiplied);
-    expected.fill(0);
-    {
-        QPainter painter(&expected);
-        const Matrix& m = GetParam().matrix;
-        painter.setTransform(QTransform(m.a, m.b, m.c, m.d, m.tx, m.ty));
-        painter.setRenderHint(QPainter::SmoothPixmapTransform, GetParam().smoothing);
-        painter.drawImage(0, 0, BitmapDataImage::image(*picture));
-    }
-    EXPECT_EQ(differingPixels(BitmapDataImage::image(*actual), expected, GetParam().tolerance), 0);
+    const auto actual = drawn(root, WIDTH, HEIGHT, GetParam().matrix);
+    EXPECT_EQ(differingPixels(BitmapDataImage::image(*actual), qtDrawing(*picture), GetParam().tolerance), 0);
+}
+
+// Drawing one bitmap's pixels into another does the same.
+TEST_P(BitmapPartPlacement, PixelsDrawnIntoABitmapAreQtsDrawingOfTheWholePicture)
+{
+    const auto picture = blobOnClearCanvas();
+    BitmapData actual(WIDTH, HEIGHT, true, 0);
+    actual.draw(*picture, GetParam().matrix, GetParam().smoothing);
+    EXPECT_EQ(differingPixels(BitmapDataImage::image(actual), qtDrawing(*picture), GetParam().tolerance), 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -253,6 +299,20 @@ TEST(BitmapDataVisibleBounds, HoldsEveryPixelThatIsNotClear)
     data.fillRect(data.rect(), 0);
     EXPECT_TRUE(data.visibleBounds().isEmpty());
     EXPECT_EQ(BitmapData(4, 3, false, 0).visibleBounds(), (Rectangle{0, 0, 4, 3}));
+}
+
+// A single faint pixel anywhere in a row (in every place of the scan's steps and in the rest after them) is
+// found, in the first, a middle and the last row.
+TEST(BitmapDataVisibleBounds, FindsOnePixelAtEveryColumn)
+{
+    for (int y : {0, 4, 9}) {
+        for (int x = 0; x < 21; ++x) {
+            BitmapData data(21, 10, true, 0);
+            data.setPixel32(x, y, 0x01000000);
+            EXPECT_EQ(data.visibleBounds(), (Rectangle{static_cast<double>(x), static_cast<double>(y), 1, 1}))
+                << x << "," << y;
+        }
+    }
 }
 
 // Decodes to the same pixels as encoded, for every alpha and for opaque pictures; big enough for several
