@@ -162,3 +162,54 @@ e2e_fresh_site() {
   ln -s "$E2E_BUILD/data" "$fresh/data"
   E2E_BUILD=$fresh
 }
+
+# Takes a screenshot of the whole virtual screen into NAME.png: windows laid over the program's (a web view, a
+# file dialog) show in it.
+e2e_shot_screen() {
+  import -window root "$E2E_SHOTS/$1.png"
+}
+
+# Waits until a visible window whose name matches PATTERN appears, at most SECONDS, and prints its id.
+e2e_wait_window() {
+  timeout "$2" xdotool search --sync --onlyvisible --name "$1" 2>/dev/null | head -n1
+}
+
+# Waits until no visible window whose name matches PATTERN is left, at most SECONDS.
+e2e_wait_window_gone() {
+  for _ in $(seq $(($2 * 4))); do
+    xdotool search --onlyvisible --name "$1" >/dev/null 2>&1 || return 0
+    sleep 0.25
+  done
+  return 1
+}
+
+# Waits until FILE exists and no longer grows, at most SECONDS.
+e2e_wait_file() {
+  local file=$1 seconds=$2 size=-1
+  for _ in $(seq $((seconds * 4))); do
+    if [ -s "$file" ] && [ "$(stat -c %s "$file")" = "$size" ]; then return 0; fi
+    [ -f "$file" ] && size=$(stat -c %s "$file")
+    sleep 0.25
+  done
+  return 1
+}
+
+# Whether FILE decodes as a PNG picture; prints its size as WxH.
+e2e_png_size() {
+  [ "$(head -c 8 "$1" | od -An -tx1 | tr -d ' \n')" = "89504e470d0a1a0a" ] || return 1
+  identify -format '%wx%h' "$1" 2>/dev/null
+}
+
+# The colour of the pixel at X Y of a picture file, as "r,g,b".
+e2e_file_pixel() {
+  convert "$1" -format '%[fx:int(255*p{'"$2,$3"'}.r)],%[fx:int(255*p{'"$2,$3"'}.g)],%[fx:int(255*p{'"$2,$3"'}.b)]' info:
+}
+
+# The largest difference of one channel between two "r,g,b" colours.
+e2e_colour_distance() {
+  local r1 g1 b1 r2 g2 b2
+  IFS=, read -r r1 g1 b1 <<<"$1"
+  IFS=, read -r r2 g2 b2 <<<"$2"
+  printf '%s\n' $((r1 > r2 ? r1 - r2 : r2 - r1)) $((g1 > g2 ? g1 - g2 : g2 - g1)) $((b1 > b2 ? b1 - b2 : b2 - b1)) |
+    sort -n | tail -n1
+}
