@@ -251,10 +251,12 @@ TEST_F(BackgroundScrimTest, TheBackButtonStandsAtItsPlaceFromTheTopRightCornerAt
         SCOPED_TRACE(scale);
         rebuiltWithScale(scale);
         const double panelScale = std::stod(scale);
+        const LayoutRecord place = Model::instance().appConfig().layout("backgroundScrim/closeBtn");
+        ASSERT_GT(place.number("xPos"), 0);
         const Rectangle back = m_scrim->closeBtn()->getBounds(&stage());
-        // Configured 10 panel pixels from the right edge and from the top.
-        EXPECT_NEAR(back.x + back.width, 990 - 10 * panelScale, 1e-6);
-        EXPECT_NEAR(back.y, 10 * panelScale, 1e-6);
+        // Configured in panel pixels from the right edge and from the top.
+        EXPECT_NEAR(back.x + back.width, 990 - place.number("xPos") * panelScale, 1e-6);
+        EXPECT_NEAR(back.y, place.number("yPos") * panelScale, 1e-6);
         EXPECT_GT(back.width, 0);
     }
 }
