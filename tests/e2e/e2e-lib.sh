@@ -213,3 +213,18 @@ e2e_colour_distance() {
   printf '%s\n' $((r1 > r2 ? r1 - r2 : r2 - r1)) $((g1 > g2 ? g1 - g2 : g2 - g1)) $((b1 > b2 ? b1 - b2 : b2 - b1)) |
     sort -n | tail -n1
 }
+
+# Runs the calling script (SCRIPT, with its ARGUMENTS) again in a network of its own where the machine allows
+# it, so its local site on the fixed port never meets another run's or the user's own; elsewhere the port must
+# be free. Call it before anything is started.
+E2E_SITE_PORT=8765
+e2e_private_network() {
+  local script=$1
+  shift
+  if [ -z "${E2E_PRIVATE_NETWORK:-}" ] && unshare -n true 2>/dev/null; then
+    exec env E2E_PRIVATE_NETWORK=1 unshare -n -- bash -c 'ip link set lo up && exec "$0" "$@"' "$script" "$@"
+  fi
+  if (exec 3<>"/dev/tcp/127.0.0.1/$E2E_SITE_PORT") 2>/dev/null; then
+    e2e_fail "port $E2E_SITE_PORT is taken by another site; this run would talk to it"
+  fi
+}

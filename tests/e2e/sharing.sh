@@ -14,6 +14,7 @@ source "$(dirname "$0")/e2e-lib.sh"
 
 environment=${1:-flagShip}
 [ "$environment" = flagShip ] || e2e_fail "the compositor and its wallpaper and Facebook flows are on flagShip only"
+e2e_private_network "$0" "$@"
 
 # Places on the stage. Start screen: the new-avatar button (and a point of its yellow face) and the gallery
 # button. Login dialog: user name, password, sign in; the empty gallery's close. Builder: the next-page arrow's
@@ -25,9 +26,9 @@ new_x=495 new_y=475 new_face_y=466 gallery_x=495 gallery_y=570
 user_x=545 user_y=290 password_x=545 password_y=323 sign_in_x=594 sign_in_y=381 close_x=935 close_y=82
 next_x=936 face_y=330 tile_x=561 tile_y=509 save_x=238 save_y=32
 menu_facebook_y=239 menu_wallpaper_y=335 menu_forum_y=383 menu_x=720
-back_x=950 back_y=25 next_background_x=876 next_background_y=540 preview_x=495 preview_y=299
+back_x=935 back_y=79 next_background_x=876 next_background_y=540 preview_x=495 preview_y=299
 plus_x=667 plus_y=421 wallpaper_x=544 wallpaper_y=477 post_x=495 post_y=477
-assembled_save_x=560 assembled_save_y=330
+assembled_save_x=538 assembled_save_y=351
 facebook_login_x=495 facebook_login_y=330 facebook_upload_x=495 facebook_upload_y=330
 facebook_close_x=495 facebook_close_y=330
 forum_upload_x=560 forum_upload_y=330 forum_close_x=430 forum_close_y=330
