@@ -228,3 +228,16 @@ e2e_private_network() {
     e2e_fail "port $E2E_SITE_PORT is taken by another site; this run would talk to it"
   fi
 }
+
+# Waits until the pixel at X Y of the whole screen is within 16 of the colour "r,g,b" (or, with "apart", further
+# from it), at most SECONDS; the screenshot is NAME.
+e2e_wait_screen_colour() {
+  local name=$1 x=$2 y=$3 colour=$4 seconds=$5 relation=${6:-near} distance
+  for _ in $(seq $((seconds * 2))); do
+    e2e_shot_screen "$name"
+    distance=$(e2e_colour_distance "$(e2e_pixel "$name" "$x" "$y")" "$colour")
+    if [ "$relation" = near ]; then [ "$distance" -le 16 ] && return 0; else [ "$distance" -gt 16 ] && return 0; fi
+    sleep 0.5
+  done
+  return 1
+}

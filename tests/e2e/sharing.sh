@@ -18,20 +18,22 @@ e2e_private_network "$0" "$@"
 
 # Places on the stage. Start screen: the new-avatar button (and a point of its yellow face) and the gallery
 # button. Login dialog: user name, password, sign in; the empty gallery's close. Builder: the next-page arrow's
-# face, the second tile of the skin page, the top bar's save. Save and share menu: Facebook, wallpaper, forum.
+# face, the second tile of the skin page, the top bar's save (and a point of its yellow face). Save and share menu: Facebook, wallpaper, forum.
 # Compositor: the back button, the next-background arrow, the centre of the preview window, the zoom bar's plus,
 # the second wallpaper button, the post button. Wallpaper dialog: save. Facebook dialog: log in, upload, close.
 # Forum dialog: upload, close. The unlock dialog's close.
 new_x=495 new_y=475 new_face_y=466 gallery_x=495 gallery_y=570
 user_x=545 user_y=290 password_x=545 password_y=323 sign_in_x=594 sign_in_y=381 close_x=935 close_y=82
-next_x=936 face_y=330 tile_x=561 tile_y=509 save_x=238 save_y=32
+next_x=936 face_y=330 tile_x=561 tile_y=509 save_x=238 save_y=32 save_face_x=210
 menu_facebook_y=239 menu_wallpaper_y=335 menu_forum_y=383 menu_x=720
 back_x=935 back_y=79 next_background_x=876 next_background_y=540 preview_x=495 preview_y=299
 plus_x=667 plus_y=421 wallpaper_x=544 wallpaper_y=477 post_x=495 post_y=477
 assembled_save_x=538 assembled_save_y=351
-facebook_login_x=495 facebook_login_y=330 facebook_upload_x=495 facebook_upload_y=330
-facebook_close_x=495 facebook_close_y=330
-forum_upload_x=560 forum_upload_y=330 forum_close_x=430 forum_close_y=330
+facebook_login_x=546 facebook_login_y=332 facebook_upload_x=545 facebook_upload_y=351
+facebook_close_x=495 facebook_close_y=332
+# A point of the web view's login page, the page's colour there, and the page's log-in button.
+web_x=40 web_y=560 web_page=59,89,152 web_log_in_x=88 web_log_in_y=265
+forum_upload_x=538 forum_upload_y=351 forum_close_x=495 forum_close_y=350
 unlock_close_x=495 unlock_close_y=521
 # The drag of the avatar copy in the preview, and the wallpaper it makes (the second configured size).
 drag_dx=-80 drag_dy=20 wallpaper_size=1280x1024 wallpaper_background=night
@@ -129,45 +131,60 @@ probe_wallpaper() {
 }
 
 facebook() {
+  # The back button leads from the compositor into the builder; the menu opens it again.
   menu_entry 20 17-after-wallpaper "$menu_facebook_y" compositor
-  step 21-facebook-dialog 20-compositor "$post_x" "$post_y"
+  step 21-back-in-builder 20-compositor "$back_x" "$back_y"
+  e2e_is_yellow 21-back-in-builder "$save_face_x" "$save_y" || e2e_fail "the back button did not lead into the builder"
+  menu_entry 22 21-back-in-builder "$menu_facebook_y" compositor
+  step 23-facebook-dialog 22-compositor "$post_x" "$post_y"
   e2e_click "$facebook_login_x" "$facebook_login_y"
-  local view
-  view=$(e2e_wait_window 'Log in' 30) || e2e_fail "the web view showed no login page"
-  sleep 1
-  e2e_shot_screen 22-web-login
-  # The page's first field takes the e-mail, the next the password; Enter sends the form.
-  xdotool mousemove --sync 495 300 click 1
+  e2e_wait_screen_colour 24-web-login "$web_x" "$web_y" "$web_page" 30 ||
+    e2e_fail "the web view showed no login page (24-web-login.png)"
+  # The page's first field takes the e-mail, the next the password; its log-in button sends the form.
+  xdotool mousemove --sync "$web_x" "$web_y" click 1
   xdotool key --delay 50 Tab
   xdotool type --delay 20 fan@example.com
   xdotool key Tab
   xdotool type --delay 20 "e2e-$RANDOM"
-  e2e_shot_screen 23-web-filled
-  xdotool key Return
-  e2e_wait_window_gone 'Log in|Logged in' 20 || e2e_fail "the web view did not close on the redirect"
-  e2e_wait_settled 24-facebook-logged-in 21-facebook-dialog 10
-  step 25-facebook-posted 24-facebook-logged-in "$facebook_upload_x" "$facebook_upload_y"
+  e2e_shot_screen 25-web-filled
+  xdotool mousemove --sync "$web_log_in_x" "$web_log_in_y" click 1
+  e2e_wait_screen_colour 26-web-closed "$web_x" "$web_y" "$web_page" 20 apart ||
+    e2e_fail "the web view did not close on the redirect (26-web-closed.png)"
+  e2e_wait_settled 27-facebook-logged-in 23-facebook-dialog 10
+  step 28-facebook-posted 27-facebook-logged-in "$facebook_upload_x" "$facebook_upload_y"
   local photos=$E2E_BUILD/site-galleries/facebook-photos
   e2e_wait_file "$photos/photo-1.png" 10 || e2e_fail "the site received no photo"
-  e2e_png_size "$photos/photo-1.png" >/dev/null || e2e_fail "the posted photo does not decode"
+  [ "$(e2e_png_size "$photos/photo-1.png")" = 290x290 ] || e2e_fail "the posted photo is not the 290 x 290 share picture"
   [ -s "$photos/photo-1.txt" ] || e2e_fail "the posted photo has no caption"
-  step 26-unlock 25-facebook-posted "$facebook_close_x" "$facebook_close_y"
-  step 27-compositor-again 26-unlock "$unlock_close_x" "$unlock_close_y"
-  step 28-builder 27-compositor-again "$back_x" "$back_y"
+  # Closing the dialog closes the compositor as well; the post unlocked an item.
+  step 29-unlock 28-facebook-posted "$facebook_close_x" "$facebook_close_y"
+  step 30-builder 29-unlock "$unlock_close_x" "$unlock_close_y"
+}
+
+# The forum pictures the site keeps for the demo account.
+forum_pictures() {
+  find "$E2E_BUILD/site-galleries/forum/$demo_login_id" -name '*.png' 2>/dev/null | wc -l
 }
 
 forum() {
-  menu_entry 30 28-builder "$menu_forum_y" forum-dialog
-  e2e_click "$forum_upload_x" "$forum_upload_y"
-  e2e_wait_settled 31-forum-uploaded 30-forum-dialog 20
-  local folder=$E2E_BUILD/site-galleries/forum/$demo_login_id expected count picture
+  local expected picture
   expected=$(grep -o '<expression fileBase=' "$E2E_BUILD/data/xml/app_config.xml" | wc -l)
-  count=$(find "$folder" -name '*.png' 2>/dev/null | wc -l)
-  [ "$count" -eq "$expected" ] || e2e_fail "the site keeps $count forum pictures, not $expected"
-  for picture in "$folder"/*.png; do
+  [ "$expected" -gt 0 ] || e2e_fail "the configuration names no forum expression"
+  menu_entry 31 30-builder "$menu_forum_y" forum-dialog
+  e2e_click "$forum_upload_x" "$forum_upload_y"
+  for _ in $(seq 80); do
+    [ "$(forum_pictures)" -ge "$expected" ] && break
+    sleep 0.25
+  done
+  [ "$(forum_pictures)" -eq "$expected" ] || e2e_fail "the site keeps $(forum_pictures) forum pictures, not $expected"
+  for picture in "$E2E_BUILD/site-galleries/forum/$demo_login_id"/*.png; do
     e2e_png_size "$picture" >/dev/null || e2e_fail "the forum picture $picture does not decode"
   done
-  step 32-forum-closed 31-forum-uploaded "$forum_close_x" "$forum_close_y"
+  # One picture per expression: no two alike.
+  [ "$(md5sum "$E2E_BUILD/site-galleries/forum/$demo_login_id"/*.png | cut -d' ' -f1 | sort -u | wc -l)" -eq "$expected" ] ||
+    e2e_fail "some forum pictures are alike"
+  e2e_wait_settled 32-forum-uploaded 31-forum-dialog 20
+  step 33-forum-closed 32-forum-uploaded "$forum_close_x" "$forum_close_y"
 }
 
 e2e_fresh_site
