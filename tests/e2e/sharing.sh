@@ -89,7 +89,8 @@ wallpaper() {
   xdotool mousemove --window "$E2E_WINDOW" --sync $((preview_x + drag_dx / 2)) $((preview_y + drag_dy / 2))
   xdotool mousemove --window "$E2E_WINDOW" --sync $((preview_x + drag_dx)) $((preview_y + drag_dy)) mouseup 1
   e2e_wait_settled 12-dragged 11-next-background 5
-  for _ in 1 2 3; do e2e_click "$plus_x" "$plus_y"; done
+  # Three presses of the zoom bar's plus, the pointer staying on it.
+  xdotool mousemove --window "$E2E_WINDOW" --sync "$plus_x" "$plus_y" click --repeat 3 --delay 150 1
   e2e_wait_settled 13-zoomed 12-dragged 5
   step 14-assembled 13-zoomed "$wallpaper_x" "$wallpaper_y"
   e2e_wait_settled 14-assembled "" 20
@@ -104,7 +105,8 @@ wallpaper() {
   xdotool key --window "$dialog" ctrl+a
   xdotool type --window "$dialog" --delay 10 "$target"
   e2e_shot_screen 16-file-named
-  xdotool key --window "$dialog" Return
+  # The dialog may be gone before the key's release reaches it; what counts is checked below.
+  xdotool key --window "$dialog" Return 2>/dev/null || true
   e2e_wait_window_gone '^Save' 10 || e2e_fail "the save-file dialog stayed open"
   e2e_wait_file "$target" 10 || e2e_fail "no wallpaper was written to $target"
   e2e_wait_settled 17-after-wallpaper 14-assembled 10
