@@ -35,8 +35,9 @@ facebook_close_x=495 facebook_close_y=332
 web_x=40 web_y=560 web_page=59,89,152 web_log_in_x=88 web_log_in_y=265
 forum_upload_x=538 forum_upload_y=351 forum_close_x=495 forum_close_y=350
 unlock_close_x=495 unlock_close_y=521
-# The drag of the avatar copy in the preview, and the wallpaper it makes (the second configured size).
-drag_dx=-80 drag_dy=20 wallpaper_size=1280x1024 wallpaper_background=night
+# The drag of the avatar copy in the preview; the wallpaper is made over the second background (one step on
+# from the first) at the second configured size (the button clicked).
+drag_dx=-80 drag_dy=20 chosen=2
 demo_login_id=123
 
 # A click that must change the window; waits until it has settled into the shot NAME.
@@ -113,13 +114,18 @@ wallpaper() {
   probe_wallpaper "$target"
 }
 
-# The wallpaper is one of the configured sizes, over the chosen background, with the avatar where it stood.
+# The attribute ATTRIBUTE of the N-th element ELEMENT of the shipped character data.
+character_data() {
+  grep -o "<$1 [^>]*$2=\"[^\"]*\"" "$E2E_BUILD/data/xml/character_data.xml" | sed -n "$3p" | sed 's/.*="//; s/"$//'
+}
+
+# The wallpaper is the chosen background's picture at the chosen size, with the avatar where it stood.
 probe_wallpaper() {
   local file=$1 size width height background x y
-  size=$(e2e_png_size "$file") || e2e_fail "the wallpaper does not decode as a PNG"
-  [ "$size" = "$wallpaper_size" ] || e2e_fail "the wallpaper is $size, not $wallpaper_size"
-  background=$E2E_BUILD/data/images/backgrounds/${wallpaper_background}_${size}.jpg
+  background=$E2E_BUILD/data/images/backgrounds/$(character_data background file "$chosen")$(character_data size suffix "$chosen")
   [ -f "$background" ] || e2e_fail "no background picture $background"
+  size=$(e2e_png_size "$file") || e2e_fail "the wallpaper does not decode as a PNG"
+  [ "$size" = "$(identify -format '%wx%h' "$background")" ] || e2e_fail "the wallpaper is $size, not the size of $background"
   IFS=x read -r width height <<<"$size"
   # Where the copy stood: the window centre moved by the drag, as fractions of the 390 x 290 window.
   x=$((width * (195 + drag_dx) / 390)) y=$((height * (145 + drag_dy) / 290))
