@@ -163,8 +163,11 @@ void BackgroundScrim::buildCloseButton()
     m_closeBtn->setSizeObject(style);
     m_closeBtn->setBtnTitle(m_config.text(SECTION + "/closeBtn/title"));
     const LayoutRecord place = m_config.layout(SECTION + "/closeBtn");
+    // Measured from the right edge of the stage as the scaled panel sees it; the panel is scaled only after
+    // its children are made.
     if (flagShip)
-        m_closeBtn->setPosition(stage()->stageWidth() / scaleX() - place.number("xPos") - m_closeBtn->width(),
+        m_closeBtn->setPosition(stage()->stageWidth() / panelScaleOf(m_config) - place.number("xPos") -
+                                    m_closeBtn->width(),
                                 place.number("yPos"));
     else
         m_closeBtn->setPosition(6, 6);

@@ -52,6 +52,7 @@ public:
     const ZoomerPtr& zoomer() const { return m_zoomer; }
     const CarouselPtr& carousel() const { return m_carousel; }
     const std::shared_ptr<Shape>& frame() const { return m_frame; }
+    const BasicBtnPtr& closeBtn() const { return m_closeBtn; }
     // By background index; a background that has not arrived (or failed) has none.
     BGImagePtr background(int index) const;
     // The buttons of a mode, made when the mode first opens.

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
+
 namespace qm {
 
 namespace {
@@ -32,6 +34,8 @@ protected:
         const Rectangle panel = m_dialog->panel()->getBounds(&stage());
         EXPECT_NE(pixels->getPixel32(static_cast<int>(panel.x + 4), static_cast<int>(panel.y + panel.height / 2)),
                   pixels->getPixel32(2, 2));
+        // The row's buttons shown sit on it, of one height and on one line.
+        std::optional<Rectangle> first;
         for (const std::string& name :
              {DialogFrame::CLOSE_BUTTON, FacebookScrim::UPLOAD_BUTTON, FacebookScrim::LOGIN_BUTTON}) {
             const BasicBtnPtr btn = m_dialog->button(name);
@@ -40,6 +44,9 @@ protected:
             EXPECT_GE(bounds.x, panel.x) << name;
             EXPECT_LE(bounds.right(), panel.right()) << name;
             EXPECT_LE(bounds.bottom(), panel.bottom()) << name;
+            if (!first) first = bounds;
+            EXPECT_NEAR(bounds.height, first->height, 0.5) << name;
+            EXPECT_NEAR(bounds.y, first->y, 0.5) << name;
         }
     }
 };

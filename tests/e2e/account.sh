@@ -27,7 +27,7 @@ case "$environment" in
     menu_save_x=720 menu_save_y=191 menu_email_x=720 menu_email_y=287 menu_gallery_x=720 menu_gallery_y=431
     name_x=523 name_y=341 store_x=538 store_y=398 saved_close_x=495 saved_close_y=333
     unlock_close_x=495 unlock_close_y=521
-    background_email=("594 578")
+    background_email=("495 477")
     to_x=564 to_y=306 from_x=564 from_y=339 send_x=538 send_y=395 sent_close_x=495 sent_close_y=352
     ;;
   mobileSite)

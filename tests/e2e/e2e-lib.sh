@@ -205,3 +205,82 @@ e2e_drag() {
 e2e_pixel_differs() {
   [ "$(e2e_pixel "$1" "$3" "$4")" != "$(e2e_pixel "$2" "$3" "$4")" ]
 }
+
+# Takes a screenshot of the whole virtual screen into NAME.png: windows laid over the program's (a web view, a
+# file dialog) show in it.
+e2e_shot_screen() {
+  import -window root "$E2E_SHOTS/$1.png"
+}
+
+# Waits until a visible window whose name matches PATTERN appears, at most SECONDS, and prints its id.
+e2e_wait_window() {
+  timeout "$2" xdotool search --sync --onlyvisible --name "$1" 2>/dev/null | head -n1
+}
+
+# Waits until no visible window whose name matches PATTERN is left, at most SECONDS.
+e2e_wait_window_gone() {
+  for _ in $(seq $(($2 * 4))); do
+    xdotool search --onlyvisible --name "$1" >/dev/null 2>&1 || return 0
+    sleep 0.25
+  done
+  return 1
+}
+
+# Waits until FILE exists and no longer grows, at most SECONDS.
+e2e_wait_file() {
+  local file=$1 seconds=$2 size=-1
+  for _ in $(seq $((seconds * 4))); do
+    if [ -s "$file" ] && [ "$(stat -c %s "$file")" = "$size" ]; then return 0; fi
+    [ -f "$file" ] && size=$(stat -c %s "$file")
+    sleep 0.25
+  done
+  return 1
+}
+
+# Whether FILE decodes as a PNG picture; prints its size as WxH.
+e2e_png_size() {
+  [ "$(head -c 8 "$1" | od -An -tx1 | tr -d ' \n')" = "89504e470d0a1a0a" ] || return 1
+  identify -format '%wx%h' "$1" 2>/dev/null
+}
+
+# The colour of the pixel at X Y of a picture file, as "r,g,b".
+e2e_file_pixel() {
+  convert "$1" -format '%[fx:int(255*p{'"$2,$3"'}.r)],%[fx:int(255*p{'"$2,$3"'}.g)],%[fx:int(255*p{'"$2,$3"'}.b)]' info:
+}
+
+# The largest difference of one channel between two "r,g,b" colours.
+e2e_colour_distance() {
+  local r1 g1 b1 r2 g2 b2
+  IFS=, read -r r1 g1 b1 <<<"$1"
+  IFS=, read -r r2 g2 b2 <<<"$2"
+  printf '%s\n' $((r1 > r2 ? r1 - r2 : r2 - r1)) $((g1 > g2 ? g1 - g2 : g2 - g1)) $((b1 > b2 ? b1 - b2 : b2 - b1)) |
+    sort -n | tail -n1
+}
+
+# Runs the calling script (SCRIPT, with its ARGUMENTS) again in a network of its own where the machine allows
+# it, so its local site on the fixed port never meets another run's or the user's own; elsewhere the port must
+# be free. Call it before anything is started.
+E2E_SITE_PORT=8765
+e2e_private_network() {
+  local script=$1
+  shift
+  if [ -z "${E2E_PRIVATE_NETWORK:-}" ] && unshare -n true 2>/dev/null; then
+    exec env E2E_PRIVATE_NETWORK=1 unshare -n -- bash -c 'ip link set lo up && exec "$0" "$@"' "$script" "$@"
+  fi
+  if (exec 3<>"/dev/tcp/127.0.0.1/$E2E_SITE_PORT") 2>/dev/null; then
+    e2e_fail "port $E2E_SITE_PORT is taken by another site; this run would talk to it"
+  fi
+}
+
+# Waits until the pixel at X Y of the whole screen is within 16 of the colour "r,g,b" (or, with "apart", further
+# from it), at most SECONDS; the screenshot is NAME.
+e2e_wait_screen_colour() {
+  local name=$1 x=$2 y=$3 colour=$4 seconds=$5 relation=${6:-near} distance
+  for _ in $(seq $((seconds * 2))); do
+    e2e_shot_screen "$name"
+    distance=$(e2e_colour_distance "$(e2e_pixel "$name" "$x" "$y")" "$colour")
+    if [ "$relation" = near ]; then [ "$distance" -le 16 ] && return 0; else [ "$distance" -gt 16 ] && return 0; fi
+    sleep 0.5
+  done
+  return 1
+}

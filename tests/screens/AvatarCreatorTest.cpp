@@ -229,6 +229,18 @@ TEST_P(AvatarCreatorTest, TheFlowButtonsGoAtOnceWhenAScreenOpensOverTheBuilderAn
     EXPECT_EQ(bar.save()->alpha(), 1);
 }
 
+TEST_P(AvatarCreatorTest, TheCompositorsBackButtonIsClearOfTheTopBarAndLeadsBackIntoTheBuilder)
+{
+    arriveAtStart();
+    intoBuilder();
+    saveShare(SaveShareEvent::SHOW_BG_SCRIM);
+    settle();
+    const Rectangle back = creator().backgroundScrim()->closeBtn()->getBounds(&stage());
+    harness().click(back.x + back.width / 2, back.y + back.height / 2);
+    settle();
+    EXPECT_EQ(showing(), "backdrop picker@0 toolbar@0 topbar@0") << "the builder, not the start screen";
+}
+
 TEST_P(AvatarCreatorTest, TheToolbarFadesOutOnTheSharePageAndBackInOnAnyOther)
 {
     arriveAtStart();

@@ -26,6 +26,8 @@ protected:
         ASSERT_GT(list.size(), index);
         harness().click(*list[index]);
     }
+
+    BackgroundScrimPtr rebuiltWithScale(const char* scale);
 };
 
 TEST_F(BackgroundScrimTest, PlacesTheAvatarCopyAtTheWindowCentreOverTheFirstBackground)
@@ -220,19 +222,71 @@ TEST_F(BackgroundScrimTest, AZeroMinimumZoomStillLeavesACopyToPlaceAndBuild)
     EXPECT_EQ(done->data().dim, "800x600");
 }
 
-TEST_F(BackgroundScrimTest, TheConfiguredScaleScalesTheWholePanelAndTheBackdropStillCoversTheStage)
+// A panel made afresh over a configuration whose panel scale on the big screen is SCALE (none: as shipped).
+BackgroundScrimPtr BackgroundScrimTest::rebuiltWithScale(const char* scale)
 {
     stage().removeChild(m_scrim.get());
-    m_scrim = std::make_shared<BackgroundScrim>();
-    // The shipped configuration, whose avatar scale on the big screen is not 1.
-    Model::instance().setAppConfigXML(shipped("app_config.xml"));
-    const double scale = Model::instance().appConfig().attributes("picker/character/img/pos/<env>").number("scale");
-    addToStage(m_scrim);
-    EXPECT_EQ(m_scrim->scaleX(), scale);
+    auto config = shippedConfig();
+    if (scale)
+        config->document_element().child("picker").child("character").child("img").child("pos").child(
+            Model::FLAG_SHIP.c_str()).attribute("scale").set_value(scale);
+    Model::instance().setAppConfigXML(config);
+    m_scrim = addToStage(std::make_shared<BackgroundScrim>());
+    return m_scrim;
+}
+
+TEST_F(BackgroundScrimTest, TheConfiguredScaleScalesTheWholePanelAndTheBackdropStillCoversTheStage)
+{
+    rebuiltWithScale("1.4");
+    EXPECT_EQ(m_scrim->scaleX(), 1.4);
     const auto backdrop = m_scrim->getChildByName("BG");
     ASSERT_TRUE(backdrop);
     EXPECT_NEAR(backdrop->getBounds(&stage()).width, 990, 1e-6);
     EXPECT_NEAR(backdrop->getBounds(&stage()).height, 600, 1e-6);
+}
+
+TEST_F(BackgroundScrimTest, TheBackButtonStandsAtItsPlaceFromTheTopRightCornerAtEveryPanelScale)
+{
+    for (const char* scale : {"1", "1.4", "0.8"}) {
+        SCOPED_TRACE(scale);
+        rebuiltWithScale(scale);
+        const double panelScale = std::stod(scale);
+        const LayoutRecord place = Model::instance().appConfig().layout("backgroundScrim/closeBtn");
+        ASSERT_GT(place.number("xPos"), 0);
+        const Rectangle back = m_scrim->closeBtn()->getBounds(&stage());
+        // Configured in panel pixels from the right edge and from the top.
+        EXPECT_NEAR(back.x + back.width, 990 - place.number("xPos") * panelScale, 1e-6);
+        EXPECT_NEAR(back.y, place.number("yPos") * panelScale, 1e-6);
+        EXPECT_GT(back.width, 0);
+    }
+}
+
+TEST_F(BackgroundScrimTest, TheShippedPanelLiesOnTheStageWithItsPreviewsCentred)
+{
+    rebuiltWithScale(nullptr);
+    const Rectangle onStage{0, 0, 990, 600};
+    for (const auto& type : {BackgroundScrim::EMAIL, BackgroundScrim::WALLPAPER}) {
+        SCOPED_TRACE(type);
+        openLoaded(type);
+        const Rectangle window = m_scrim->frame()->getBounds(&stage());
+        EXPECT_NEAR(window.x + window.width / 2, 495, 1e-6);
+        EXPECT_NEAR(window.y, 152, 1e-6);
+        for (const DisplayObject* part : {static_cast<const DisplayObject*>(m_scrim->closeBtn().get()),
+                                          static_cast<const DisplayObject*>(m_scrim->carousel().get()),
+                                          static_cast<const DisplayObject*>(m_scrim->frame().get())}) {
+            const Rectangle bounds = part->getBounds(&stage());
+            EXPECT_GT(bounds.width, 0);
+            EXPECT_EQ(onStage.intersected(bounds), bounds)
+                << bounds.x << "," << bounds.y << " " << bounds.width << "x" << bounds.height;
+        }
+        for (const auto& button : m_scrim->buttons(type)) {
+            const Rectangle bounds = button->getBounds(&stage());
+            EXPECT_EQ(onStage.intersected(bounds), bounds);
+        }
+        close();
+    }
+    openLoaded(BackgroundScrim::WALLPAPER);
+    saveShot("compositor_wallpaper_shipped.png");
 }
 
 }  // namespace

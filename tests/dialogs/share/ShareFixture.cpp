@@ -29,9 +29,7 @@ void ShareFixture::SetUp()
     m_fake = FakeTransport::install();
     m_saver = FakeFileSaver::install();
     ASSERT_TRUE(ShippedWardrobe::load(Model::FLAG_SHIP, BASE_URL));
-    auto config = shipped("app_config.xml");
-    auto base = config->document_element().child("imageBasePath").child(Model::FLAG_SHIP.c_str());
-    base.text().set(BASE_URL);
+    auto config = shippedConfig();
     // The preview is laid out for a panel of scale 1 on the big screen.
     config->document_element().child("picker").child("character").child("img").child("pos").child(
         Model::FLAG_SHIP.c_str()).attribute("scale").set_value("1");
@@ -56,6 +54,13 @@ void ShareFixture::SetUp()
         stage().addEventListener(type, m_owner, type, [this](Event& event) {
             m_replies.push_back(dynamic_cast<SaveShareEvent&>(event));
         });
+}
+
+Model::Document ShareFixture::shippedConfig()
+{
+    auto config = shipped("app_config.xml");
+    config->document_element().child("imageBasePath").child(Model::FLAG_SHIP.c_str()).text().set(BASE_URL);
+    return config;
 }
 
 void ShareFixture::TearDown() { FileSaver::reset(); }

@@ -29,6 +29,8 @@ protected:
     void TearDown() override;
 
     // Answers every open request, round after round, until none is open.
+    // The shipped configuration with its pictures served by the fake transport.
+    static Model::Document shippedConfig();
     void deliver(const Answer& answer = {});
     void open(const std::string& type);
     void close();
