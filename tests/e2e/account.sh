@@ -7,6 +7,7 @@
 # is kept in the build's e2e-screenshots folder.
 # Usage: account.sh [flagShip|mobileSite]
 source "$(dirname "$0")/e2e-lib.sh"
+e2e_private_network "$0" "$@"
 
 environment=${1:-flagShip}
 avatar_name=Bramble

@@ -6,6 +6,7 @@
 # help overlay opened from the top bar and closed by a click.
 # Usage: builder.sh [flagShip|mobileSite|mobileApp]
 source "$(dirname "$0")/e2e-lib.sh"
+e2e_private_network "$0" "$@"
 
 environment=${1:-flagShip}
 # Places on the stage: the start screen's new-avatar button and a point of its yellow face, the builder's
@@ -18,7 +19,7 @@ case "$environment" in
     new_x=495 new_y=475 new_face_y=466 next_x=936 next_y=348 face_y=330
     menu_x=100 menu_y=28 tops_x=100 tops_y=159
     colour_x=120 colour_y=475 shirt_x=297 shirt_y=400 palette_from="840 260" palette_to="640 260"
-    done_x=742 done_y=531 builder_shirt_x=495 builder_shirt_y=340 undo_x=50 undo_y=95
+    done_x=742 done_y=531 builder_shirt_x=495 builder_shirt_y=380 undo_x=50 undo_y=95
     help_x=734 help_y=30
     ;;
   mobileSite | mobileApp)

@@ -4,6 +4,7 @@
 # randomiser twice and back, a new avatar in the builder, a page down, one item worn, and start over.
 # Usage: creator.sh [flagShip|mobileSite|mobileApp]
 source "$(dirname "$0")/e2e-lib.sh"
+e2e_private_network "$0" "$@"
 
 environment=${1:-flagShip}
 # Places on the stage: the start screen's new-avatar and randomiser buttons (and a point of the yellow face of

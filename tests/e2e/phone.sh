@@ -8,6 +8,7 @@
 # saved avatar with its name. A screenshot at each step is kept in the build's e2e-screenshots folder.
 # Usage: phone.sh
 source "$(dirname "$0")/e2e-lib.sh"
+e2e_private_network "$0" "$@"
 
 avatar_name=Bramble
 data=$E2E_SHOTS/device-data
