@@ -16,7 +16,7 @@ class BitWriter;
 // smallest of its three forms (own codes, the fixed codes, stored bytes).
 class DeflateBlock {
 public:
-    static constexpr std::size_t MAX_TOKENS = 1 << 15;
+        static constexpr std::size_t MAX_TOKENS = 1 << 15;
 
     DeflateBlock();
 

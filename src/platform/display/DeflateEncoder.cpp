@@ -12,26 +12,30 @@ namespace qm {
 
 namespace {
 
-constexpr int HASH_BITS = 16;
+constexpr int HASH_BITS = 15;
 constexpr int WINDOW_MASK = DeflateSymbols::WINDOW - 1;
 // Positions are 32-bit: the input is compressed in parts of at most this size, each with fresh tables.
 constexpr std::size_t MAX_PART = std::size_t{1} << 30;
 constexpr std::int32_t NO_POSITION = std::numeric_limits<std::int32_t>::min() / 2;
-// The shortest match looked for: its bytes are the hash.
-constexpr int MIN_LENGTH = 4;
-// Bytes needed after a position for the word reads of the matcher.
-constexpr int LOOKAHEAD = 8;
+// The shortest match looked for: its bytes are the hash. One that short pays only near: far off its distance
+// costs more bits than its literals.
+constexpr int MIN_LENGTH = 3;
+constexpr int MIN_LENGTH_MAX_DISTANCE = 1100;
+constexpr std::uint32_t MIN_LENGTH_MASK = 0xFFFFFF;
+// Bytes needed after a position for the hash and for the word read of the run check.
+constexpr int LOOKAHEAD = 4;
+constexpr int RUN_LOOKAHEAD = 8;
 // Candidates tried per position; fewer once a match is good; the search stops at a match this long.
-constexpr int CHAIN_DEPTH = 32;
-constexpr int GOOD_LENGTH = 16;
+constexpr int CHAIN_DEPTH = 16;
+constexpr int GOOD_LENGTH = 8;
 constexpr int NICE_LENGTH = 128;
 // A match at least this long is taken without looking at the next position.
-constexpr int LAZY_LENGTH = 32;
+constexpr int LAZY_LENGTH = 16;
 // A run of one byte at least this long is taken at once; matches up to INSERT_ALL have every position indexed,
 // longer ones only their last INSERT_TAIL.
 constexpr int RUN_LENGTH = 32;
-constexpr int INSERT_ALL = 16;
-constexpr int INSERT_TAIL = 4;
+constexpr int INSERT_ALL = 32;
+constexpr int INSERT_TAIL = 16;
 
 constexpr std::uint8_t ZLIB_METHOD = 0x78;  // deflate, 32 KiB window
 constexpr std::uint8_t ZLIB_FLAGS = 0x9C;   // default level; with the method a multiple of 31
@@ -47,7 +51,7 @@ std::uint32_t hashAt(const std::uint8_t* p)
 {
     std::uint32_t value = 0;
     std::memcpy(&value, p, sizeof value);
-    return (value * 0x9E3779B1u) >> (32 - HASH_BITS);
+    return ((value & MIN_LENGTH_MASK) * 0x9E3779B1u) >> (32 - HASH_BITS);
 }
 
 }  // namespace
@@ -117,7 +121,7 @@ int DeflateEncoder::tokenAt(BitWriter& out, int at)
 // The length of the run of the byte before `at` that starts at `at`; 0 when the next word is not all that byte.
 int DeflateEncoder::runAt(int at) const
 {
-    if (at == 0) return 0;
+    if (at == 0 || m_size - at < RUN_LOOKAHEAD) return 0;
     const std::uint64_t repeated = std::uint64_t{m_data[at - 1]} * 0x0101010101010101u;
     if (word(m_data + at) != repeated) return 0;
     return matchLength(at - 1, at, std::min(DeflateSymbols::MAX_MATCH, m_size - at));
@@ -151,9 +155,9 @@ DeflateEncoder::Match DeflateEncoder::longestMatch(int at)
     for (int depth = CHAIN_DEPTH; candidate > oldest && depth > 0; --depth) {
         std::uint32_t head = 0;
         std::memcpy(&head, m_data + candidate, sizeof head);
-        if (head == first && m_data[candidate + best.length] == m_data[at + best.length]) {
+        if (((head ^ first) & MIN_LENGTH_MASK) == 0 && m_data[candidate + best.length] == m_data[at + best.length]) {
             const int length = matchLength(candidate, at, maxLength);
-            if (length > best.length) {
+            if (length > best.length && (length > MIN_LENGTH || at - candidate <= MIN_LENGTH_MAX_DISTANCE)) {
                 best = {length, at - candidate};
                 if (length >= NICE_LENGTH || length == maxLength) break;
                 if (length >= GOOD_LENGTH) depth = std::min(depth, CHAIN_DEPTH / 4);
@@ -173,7 +177,7 @@ void DeflateEncoder::insert(int at)
     m_heads[hash] = at;
 }
 
-// Indexes the positions in [from, end) that have a word after them.
+// Indexes the positions in [from, end) that have a hash.
 void DeflateEncoder::insertAfterMatch(int from, int end)
 {
     end = std::min(end, m_size - LOOKAHEAD + 1);

@@ -1,10 +1,10 @@
 #include "platform/display/PngWriter.h"
 
-#include <libdeflate.h>
+#include "platform/display/Crc32.h"
+#include "platform/display/DeflateEncoder.h"
 
 #include <array>
 #include <cstring>
-#include <memory>
 #include <string_view>
 
 namespace qm {
@@ -17,8 +17,6 @@ constexpr std::uint8_t COLOUR_RGBA = 6;
 // Each row is stored as its difference from the row above: the cheapest filter, and a good one for pictures
 // with large flat and transparent areas, which it turns into long runs of zeros.
 constexpr std::uint8_t FILTER_UP = 2;
-// The level of the deflate: smaller files than zlib's default level gives, at a fraction of its time.
-constexpr int DEFLATE_LEVEL = 6;
 
 void appendBigEndian(std::vector<std::uint8_t>& out, std::uint32_t value)
 {
@@ -31,7 +29,7 @@ void appendChunk(std::vector<std::uint8_t>& out, std::string_view type, const st
     const std::size_t start = out.size();
     out.insert(out.end(), type.begin(), type.end());
     if (size > 0) out.insert(out.end(), data, data + size);
-    appendBigEndian(out, libdeflate_crc32(0, &out[start], out.size() - start));
+    appendBigEndian(out, Crc32::of(&out[start], out.size() - start));
 }
 
 // Straight (un-premultiplied) bytes of one row: RGBA, or RGB when CHANNELS is 3. Clear and opaque pixels,
@@ -68,26 +66,12 @@ void filterRows(const QImage& image, std::vector<std::uint8_t>& rows)
     }
 }
 
-struct CompressorDeleter {
-    void operator()(libdeflate_compressor* compressor) const { libdeflate_free_compressor(compressor); }
-};
-
-// Each thread keeps its compressor and its buffers: making a compressor, and the first touch of a large
-// buffer's memory, cost more than a small picture's encoding.
+// Each thread keeps its encoder and its buffers: the first touch of a large buffer's memory costs more than a
+// small picture's encoding.
 struct Scratch {
-    std::unique_ptr<libdeflate_compressor, CompressorDeleter> compressor{libdeflate_alloc_compressor(DEFLATE_LEVEL)};
+    DeflateEncoder encoder;
     std::vector<std::uint8_t> rows;
     std::vector<std::uint8_t> stream;
-
-    // The zlib stream of `rows`; false when the compressor cannot be had.
-    bool compress()
-    {
-        if (!compressor) return false;
-        stream.resize(libdeflate_zlib_compress_bound(compressor.get(), rows.size()));
-        stream.resize(
-            libdeflate_zlib_compress(compressor.get(), rows.data(), rows.size(), stream.data(), stream.size()));
-        return !stream.empty();
-    }
 };
 
 }  // namespace
@@ -101,7 +85,7 @@ std::vector<std::uint8_t> PngWriter::encode(const QImage& premultiplied, bool tr
     } else {
         filterRows<3>(premultiplied, scratch.rows);
     }
-    if (!scratch.compress()) return {};
+    scratch.encoder.zlibStream(scratch.rows.data(), scratch.rows.size(), scratch.stream);
     const std::vector<std::uint8_t>& stream = scratch.stream;
     std::vector<std::uint8_t> header;
     appendBigEndian(header, static_cast<std::uint32_t>(premultiplied.width()));
