@@ -203,13 +203,18 @@ void DeflateBlock::writeTokens(BitWriter& out, const HuffmanCode& literalLengths
             out.put(literalLengths.code(value), literalLengths.length(value));
             continue;
         }
+        // Each code and its extra bits in one write: at most 15 + 5 and 15 + 13 bits.
         const int lengthCode = DeflateSymbols::lengthCode(value);
         const int symbol = DeflateSymbols::END_OF_BLOCK + 1 + lengthCode;
-        out.put(literalLengths.code(symbol), literalLengths.length(symbol));
-        out.put(static_cast<std::uint32_t>(value - DeflateSymbols::lengthBase(lengthCode)), DeflateSymbols::lengthExtraBits(lengthCode));
+        const int lengthBits = literalLengths.length(symbol);
+        out.put(literalLengths.code(symbol) |
+                    static_cast<std::uint32_t>(value - DeflateSymbols::lengthBase(lengthCode)) << lengthBits,
+                lengthBits + DeflateSymbols::lengthExtraBits(lengthCode));
         const int distanceCode = DeflateSymbols::distanceCode(distance);
-        out.put(distances.code(distanceCode), distances.length(distanceCode));
-        out.put(static_cast<std::uint32_t>(distance - DeflateSymbols::distanceBase(distanceCode)), DeflateSymbols::distanceExtraBits(distanceCode));
+        const int distanceBits = distances.length(distanceCode);
+        out.put(distances.code(distanceCode) |
+                    static_cast<std::uint32_t>(distance - DeflateSymbols::distanceBase(distanceCode)) << distanceBits,
+                distanceBits + DeflateSymbols::distanceExtraBits(distanceCode));
     }
     out.put(literalLengths.code(DeflateSymbols::END_OF_BLOCK), literalLengths.length(DeflateSymbols::END_OF_BLOCK));
 }

@@ -33,7 +33,7 @@ constexpr int NICE_LENGTH = 128;
 constexpr int LAZY_LENGTH = 16;
 // A run of one byte at least this long is taken at once; matches up to INSERT_ALL have every position indexed,
 // longer ones only their last INSERT_TAIL.
-constexpr int RUN_LENGTH = 32;
+constexpr int RUN_LENGTH = 16;
 constexpr int INSERT_ALL = 32;
 constexpr int INSERT_TAIL = 16;
 
@@ -97,7 +97,7 @@ int DeflateEncoder::tokenAt(BitWriter& out, int at)
         insertAfterMatch(at + run - INSERT_TAIL, at + run);
         return at + run;
     }
-    Match match = longestMatch(at);
+    Match match = longestMatch(at, MIN_LENGTH - 1);
     if (match.length < MIN_LENGTH) {
         addLiteral(out, at);
         return at + 1;
@@ -105,7 +105,7 @@ int DeflateEncoder::tokenAt(BitWriter& out, int at)
     // One byte later may start a longer match: then this byte goes as a literal.
     int indexed = at + 1;
     while (match.length < LAZY_LENGTH && m_size - (at + 1) >= LOOKAHEAD) {
-        const Match next = longestMatch(at + 1);
+        const Match next = longestMatch(at + 1, match.length);
         indexed = at + 2;
         if (next.length <= match.length) break;
         addLiteral(out, at);
@@ -140,8 +140,9 @@ int DeflateEncoder::matchLength(int from, int at, int maxLength) const
     return length;
 }
 
-// The longest earlier match for the bytes at `at` within the window, after indexing `at`.
-DeflateEncoder::Match DeflateEncoder::longestMatch(int at)
+// The longest earlier match for the bytes at `at` within the window, after indexing `at`; only one longer than
+// `shorter` counts (else the length is `shorter`).
+DeflateEncoder::Match DeflateEncoder::longestMatch(int at, int shorter)
 {
     const std::uint32_t hash = hashAt(m_data + at);
     int candidate = m_heads[hash];
@@ -149,10 +150,10 @@ DeflateEncoder::Match DeflateEncoder::longestMatch(int at)
     m_previous[static_cast<std::size_t>(at & WINDOW_MASK)] = candidate;
     const int maxLength = std::min(DeflateSymbols::MAX_MATCH, m_size - at);
     const int oldest = at - DeflateSymbols::WINDOW;
-    Match best{MIN_LENGTH - 1, 0};
+    Match best{shorter, 0};
     std::uint32_t first = 0;
     std::memcpy(&first, m_data + at, sizeof first);
-    for (int depth = CHAIN_DEPTH; candidate > oldest && depth > 0; --depth) {
+    for (int depth = CHAIN_DEPTH; candidate >= oldest && depth > 0; --depth) {
         std::uint32_t head = 0;
         std::memcpy(&head, m_data + candidate, sizeof head);
         if (((head ^ first) & MIN_LENGTH_MASK) == 0 && m_data[candidate + best.length] == m_data[at + best.length]) {

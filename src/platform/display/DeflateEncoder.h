@@ -28,7 +28,7 @@ private:
 
     void compressPart(BitWriter& out, bool last);
     int tokenAt(BitWriter& out, int at);
-    Match longestMatch(int at);
+    Match longestMatch(int at, int shorter);
     int runAt(int at) const;
     int matchLength(int from, int at, int maxLength) const;
     void insert(int at);
