@@ -32,18 +32,27 @@ void appendChunk(std::vector<std::uint8_t>& out, std::string_view type, const st
     appendBigEndian(out, Crc32::of(&out[start], out.size() - start));
 }
 
+// The bytes of one pixel in PNG's order, R G B A, as a little-endian word.
+std::uint32_t pngOrder(QRgb pixel)
+{
+    return (pixel & 0xFF00FF00u) | ((pixel >> 16) & 0xFFu) | ((pixel & 0xFFu) << 16);
+}
+
 // Straight (un-premultiplied) bytes of one row: RGBA, or RGB when CHANNELS is 3. Clear and opaque pixels,
-// most of a picture, need no division.
+// most of a picture, need no division: all pixels are first taken as they are, in a loop the compiler
+// vectorises, then the few partly clear ones are divided.
 template <int CHANNELS>
 void straightRow(const QRgb* line, int width, std::uint8_t* out)
 {
-    for (int x = 0; x < width; ++x, out += CHANNELS) {
+    for (int x = 0; x < width; ++x) {
+        const std::uint32_t bytes = pngOrder(line[x]);
+        std::memcpy(out + static_cast<std::ptrdiff_t>(x) * CHANNELS, &bytes, CHANNELS);
+    }
+    for (int x = 0; x < width; ++x) {
         const QRgb premultiplied = line[x];
-        const QRgb pixel = qAlpha(premultiplied) == 255 || premultiplied == 0 ? premultiplied
-                                                                               : qUnpremultiply(premultiplied);
-        const std::uint8_t rgba[4] = {static_cast<std::uint8_t>(qRed(pixel)), static_cast<std::uint8_t>(qGreen(pixel)),
-                                      static_cast<std::uint8_t>(qBlue(pixel)), static_cast<std::uint8_t>(qAlpha(pixel))};
-        std::memcpy(out, rgba, CHANNELS);
+        if (qAlpha(premultiplied) == 255 || premultiplied == 0) continue;
+        const std::uint32_t bytes = pngOrder(qUnpremultiply(premultiplied));
+        std::memcpy(out + static_cast<std::ptrdiff_t>(x) * CHANNELS, &bytes, CHANNELS);
     }
 }
 
