@@ -153,7 +153,7 @@ DeflateEncoder::Match DeflateEncoder::longestMatch(int at, int shorter)
     Match best{shorter, 0};
     std::uint32_t first = 0;
     std::memcpy(&first, m_data + at, sizeof first);
-    for (int depth = CHAIN_DEPTH; candidate >= oldest && depth > 0; --depth) {
+    for (int depth = CHAIN_DEPTH; candidate >= oldest && depth > 0 && best.length < maxLength; --depth) {
         std::uint32_t head = 0;
         std::memcpy(&head, m_data + candidate, sizeof head);
         if (((head ^ first) & MIN_LENGTH_MASK) == 0 && m_data[candidate + best.length] == m_data[at + best.length]) {

@@ -82,6 +82,8 @@ std::vector<StreamCase> streamCases()
         // Repeats just inside and just outside the window.
         {"RepeatsAtTheWindowEdge", joined({sample, randomBytes(32768 - 1000, 256, 5), sample, sample})},
         {"RepeatsBeyondTheWindow", joined({sample, randomBytes(32769 - 1000, 256, 6), sample})},
+        // A match that reaches the end, and no room for a longer one a byte later.
+        {"MatchUpToTheEnd", joined({sample, Bytes(sample.begin(), sample.begin() + 20)})},
         {"RowsOfPixels", joined({Bytes(2049, 0), randomBytes(2049, 3, 7), Bytes(2049, 0), randomBytes(2049, 3, 7)})},
     };
 }
