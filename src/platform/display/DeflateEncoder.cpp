@@ -13,14 +13,14 @@ namespace qm {
 namespace {
 
 constexpr int HASH_BITS = 15;
-constexpr int WINDOW_MASK = DeflateSymbols::WINDOW - 1;
+constexpr int DISTANCE_MASK = DeflateEncoder::MAX_DISTANCE - 1;
 // Positions are 32-bit: the input is compressed in parts of at most this size, each with fresh tables.
 constexpr std::size_t MAX_PART = std::size_t{1} << 30;
 constexpr std::int32_t NO_POSITION = std::numeric_limits<std::int32_t>::min() / 2;
 // The shortest match looked for: its bytes are the hash. One that short pays only near: far off its distance
 // costs more bits than its literals.
 constexpr int MIN_LENGTH = 3;
-constexpr int MIN_LENGTH_MAX_DISTANCE = 1100;
+constexpr int MIN_LENGTH_MAX_DISTANCE = 2048;
 constexpr std::uint32_t MIN_LENGTH_MASK = 0xFFFFFF;
 // Bytes needed after a position for the hash and for the word read of the run check.
 constexpr int LOOKAHEAD = 4;
@@ -56,7 +56,7 @@ std::uint32_t hashAt(const std::uint8_t* p)
 
 }  // namespace
 
-DeflateEncoder::DeflateEncoder() : m_heads(std::size_t{1} << HASH_BITS), m_previous(DeflateSymbols::WINDOW) {}
+DeflateEncoder::DeflateEncoder() : m_heads(std::size_t{1} << HASH_BITS), m_previous(MAX_DISTANCE) {}
 
 void DeflateEncoder::zlibStream(const std::uint8_t* data, std::size_t size, std::vector<std::uint8_t>& out)
 {
@@ -147,9 +147,9 @@ DeflateEncoder::Match DeflateEncoder::longestMatch(int at, int shorter)
     const std::uint32_t hash = hashAt(m_data + at);
     int candidate = m_heads[hash];
     m_heads[hash] = at;
-    m_previous[static_cast<std::size_t>(at & WINDOW_MASK)] = candidate;
+    m_previous[static_cast<std::size_t>(at & DISTANCE_MASK)] = candidate;
     const int maxLength = std::min(DeflateSymbols::MAX_MATCH, m_size - at);
-    const int oldest = at - DeflateSymbols::WINDOW;
+    const int oldest = at - MAX_DISTANCE;
     Match best{shorter, 0};
     std::uint32_t first = 0;
     std::memcpy(&first, m_data + at, sizeof first);
@@ -164,7 +164,7 @@ DeflateEncoder::Match DeflateEncoder::longestMatch(int at, int shorter)
                 if (length >= GOOD_LENGTH) depth = std::min(depth, CHAIN_DEPTH / 4);
             }
         }
-        const int next = m_previous[static_cast<std::size_t>(candidate & WINDOW_MASK)];
+        const int next = m_previous[static_cast<std::size_t>(candidate & DISTANCE_MASK)];
         if (next >= candidate) break;
         candidate = next;
     }
@@ -174,7 +174,7 @@ DeflateEncoder::Match DeflateEncoder::longestMatch(int at, int shorter)
 void DeflateEncoder::insert(int at)
 {
     const std::uint32_t hash = hashAt(m_data + at);
-    m_previous[static_cast<std::size_t>(at & WINDOW_MASK)] = m_heads[hash];
+    m_previous[static_cast<std::size_t>(at & DISTANCE_MASK)] = m_heads[hash];
     m_heads[hash] = at;
 }
 

@@ -15,6 +15,10 @@ class BitWriter;
 // look one byte ahead. Keeps its tables between calls; one encoder per thread.
 class DeflateEncoder {
 public:
+    // How far back matches are looked for (runs excepted): farther ones seldom pay for their longer distance
+    // codes in filtered rows, and the shorter chains are faster to walk.
+    static constexpr int MAX_DISTANCE = 4096;
+
     DeflateEncoder();
 
     // The zlib stream of the `size` bytes at `data`, into `out` (replaced).

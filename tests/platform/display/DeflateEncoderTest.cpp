@@ -117,10 +117,11 @@ TEST(DeflateEncoder, ReusedEncoderGivesTheSameStream)
     EXPECT_EQ(stream, compressed(first));
 }
 
-// A repeat exactly a window back is found: it costs only a few bytes more than the data without it.
-TEST(DeflateEncoder, UsesAMatchAWholeWindowBack)
+// A repeat exactly as far back as matches are looked for is found: it costs only a few bytes more than the data
+// without it.
+TEST(DeflateEncoder, UsesAMatchAsFarBackAsItLooks)
 {
-    const Bytes window = randomBytes(32768, 16, 10);
+    const Bytes window = randomBytes(DeflateEncoder::MAX_DISTANCE, 16, 10);
     const Bytes repeated = joined({window, Bytes(window.begin(), window.begin() + 600)});
     const Bytes stream = compressed(repeated);
     EXPECT_TRUE(inflatesTo(stream, repeated));
