@@ -3,6 +3,7 @@
 #include "platform/display/Crc32.h"
 #include "platform/display/DeflateEncoder.h"
 
+#include <algorithm>
 #include <array>
 #include <cstring>
 #include <string_view>
@@ -38,9 +39,15 @@ std::uint32_t pngOrder(QRgb pixel)
     return (pixel & 0xFF00FF00u) | ((pixel >> 16) & 0xFFu) | ((pixel & 0xFFu) << 16);
 }
 
+// 1 for a partly clear pixel, else 0; without branches, so that a group of pixels is checked in vector code.
+std::uint32_t partlyClear(QRgb premultiplied)
+{
+    return static_cast<std::uint32_t>(premultiplied < 0xFF000000u) & static_cast<std::uint32_t>(premultiplied != 0);
+}
+
 // Straight (un-premultiplied) bytes of one row: RGBA, or RGB when CHANNELS is 3. Clear and opaque pixels,
 // most of a picture, need no division: all pixels are first taken as they are, in a loop the compiler
-// vectorises, then the few partly clear ones are divided.
+// vectorises, then the few partly clear ones are divided, found a group of pixels at a time.
 template <int CHANNELS>
 void straightRow(const QRgb* line, int width, std::uint8_t* out)
 {
@@ -48,11 +55,21 @@ void straightRow(const QRgb* line, int width, std::uint8_t* out)
         const std::uint32_t bytes = pngOrder(line[x]);
         std::memcpy(out + static_cast<std::ptrdiff_t>(x) * CHANNELS, &bytes, CHANNELS);
     }
-    for (int x = 0; x < width; ++x) {
-        const QRgb premultiplied = line[x];
-        if (qAlpha(premultiplied) == 255 || premultiplied == 0) continue;
-        const std::uint32_t bytes = pngOrder(qUnpremultiply(premultiplied));
-        std::memcpy(out + static_cast<std::ptrdiff_t>(x) * CHANNELS, &bytes, CHANNELS);
+    constexpr int GROUP = 16;
+    for (int start = 0; start < width; start += GROUP) {
+        const int end = std::min(width, start + GROUP);
+        std::uint32_t any = 0;
+        if (end - start == GROUP) {
+            for (int i = 0; i < GROUP; ++i) any |= partlyClear(line[start + i]);
+        } else {
+            any = 1;
+        }
+        if (any == 0) continue;
+        for (int x = start; x < end; ++x) {
+            if (partlyClear(line[x]) == 0) continue;
+            const std::uint32_t bytes = pngOrder(qUnpremultiply(line[x]));
+            std::memcpy(out + static_cast<std::ptrdiff_t>(x) * CHANNELS, &bytes, CHANNELS);
+        }
     }
 }
 
