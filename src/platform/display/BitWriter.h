@@ -1,11 +1,15 @@
 #pragma once
 
 #include <algorithm>
+#include <bit>
 #include <cstdint>
 #include <cstring>
 #include <vector>
 
 namespace qm {
+
+// Words are read and written in memory order, as a little-endian machine holds them.
+static_assert(std::endian::native == std::endian::little);
 
 // Writes a deflate stream's bits, least significant first, into a byte vector; whole 32-bit words at a time,
 // so the caller makes room (`reserve`) before each run of writes.

@@ -1,11 +1,15 @@
 #include "platform/display/Crc32.h"
 
 #include <array>
+#include <bit>
 #include <cstring>
 
 namespace qm {
 
 namespace {
+
+// Words are read and written in memory order, as a little-endian machine holds them.
+static_assert(std::endian::native == std::endian::little);
 
 constexpr std::uint32_t POLYNOMIAL = 0xEDB88320;
 constexpr int SLICES = 8;

@@ -11,6 +11,10 @@ namespace {
 constexpr int MAX_CODE_BITS = 15;
 constexpr int MAX_CODE_LENGTH_BITS = 7;
 constexpr int CODE_LENGTH_CODES = 19;
+// The fewest lengths of each code a block header gives.
+constexpr int MIN_LITERAL_LENGTHS_SENT = DeflateSymbols::END_OF_BLOCK + 1;
+constexpr int MIN_DISTANCES_SENT = 1;
+constexpr int MIN_CODE_LENGTHS_SENT = 4;
 // The order a block header gives the code length code's lengths in.
 constexpr std::array<std::uint8_t, CODE_LENGTH_CODES> CODE_LENGTH_ORDER = {16, 17, 18, 0, 8,  7, 9,  6, 10, 5,
                                                                            11, 4,  12, 3, 13, 2, 14, 1, 15};
@@ -19,7 +23,10 @@ constexpr std::uint8_t REPEAT_PREVIOUS = 16;
 constexpr std::uint8_t REPEAT_ZERO = 17;
 constexpr std::uint8_t REPEAT_ZERO_LONG = 18;
 constexpr std::array<std::uint8_t, 3> REPEAT_EXTRA_BITS = {2, 3, 7};
-constexpr std::array<std::uint8_t, 3> REPEAT_MIN = {3, 3, 11};
+constexpr std::size_t MIN_REPEAT = 3;
+constexpr std::size_t MAX_REPEAT_PREVIOUS = 6;
+constexpr std::size_t MIN_REPEAT_ZERO_LONG = 11;
+constexpr std::size_t MAX_REPEAT_ZERO_LONG = 138;
 
 enum BlockType : std::uint32_t { STORED = 0, FIXED = 1, OWN = 2 };
 constexpr std::size_t MAX_STORED = 65535;
@@ -109,12 +116,12 @@ void DeflateBlock::buildCodes()
     if (std::all_of(m_distanceCounts.begin(), m_distanceCounts.end(), [](std::uint32_t n) { return n == 0; }))
         m_distanceCounts[0] = 1;
     m_distances.build(m_distanceCounts.data(), DeflateSymbols::DISTANCE_CODES, MAX_CODE_BITS);
-    m_literalLengthsSent = m_literalLengths.usedSymbols(DeflateSymbols::END_OF_BLOCK + 1);
-    m_distancesSent = m_distances.usedSymbols(1);
+    m_literalLengthsSent = m_literalLengths.usedSymbols(MIN_LITERAL_LENGTHS_SENT);
+    m_distancesSent = m_distances.usedSymbols(MIN_DISTANCES_SENT);
     encodeCodeLengths();
     m_codeLengths.build(m_codeLengthCounts.data(), CODE_LENGTH_CODES, MAX_CODE_LENGTH_BITS);
     m_codeLengthsSent = CODE_LENGTH_CODES;
-    while (m_codeLengthsSent > 4 &&
+    while (m_codeLengthsSent > MIN_CODE_LENGTHS_SENT &&
            m_codeLengths.length(CODE_LENGTH_ORDER[static_cast<std::size_t>(m_codeLengthsSent - 1)]) == 0)
         --m_codeLengthsSent;
 }
@@ -125,7 +132,8 @@ void DeflateBlock::encodeCodeLengths()
     std::array<std::uint8_t, DeflateSymbols::LITERAL_LENGTH_CODES + DeflateSymbols::DISTANCE_CODES> lengths{};
     const auto sentLiterals = static_cast<std::size_t>(m_literalLengthsSent);
     const auto total = sentLiterals + static_cast<std::size_t>(m_distancesSent);
-    for (std::size_t s = 0; s < sentLiterals; ++s) lengths[s] = static_cast<std::uint8_t>(m_literalLengths.length(static_cast<int>(s)));
+    for (std::size_t s = 0; s < sentLiterals; ++s)
+        lengths[s] = static_cast<std::uint8_t>(m_literalLengths.length(static_cast<int>(s)));
     for (std::size_t s = sentLiterals; s < total; ++s)
         lengths[s] = static_cast<std::uint8_t>(m_distances.length(static_cast<int>(s - sentLiterals)));
     m_codeLengthSymbols.clear();
@@ -140,15 +148,17 @@ void DeflateBlock::encodeCodeLengths()
         while (at + run < total && lengths[at + run] == length) ++run;
         at += run;
         if (length == 0) {
-            for (; run >= REPEAT_MIN[2]; run -= std::min<std::size_t>(run, 138)) add(REPEAT_ZERO_LONG, std::min<std::size_t>(run, 138) - 11);
-            if (run >= REPEAT_MIN[1]) {
-                add(REPEAT_ZERO, run - 3);
+            for (; run >= MIN_REPEAT_ZERO_LONG; run -= std::min(run, MAX_REPEAT_ZERO_LONG))
+                add(REPEAT_ZERO_LONG, std::min(run, MAX_REPEAT_ZERO_LONG) - MIN_REPEAT_ZERO_LONG);
+            if (run >= MIN_REPEAT) {
+                add(REPEAT_ZERO, run - MIN_REPEAT);
                 run = 0;
             }
         } else {
             add(length, 0);
             --run;
-            for (; run >= REPEAT_MIN[0]; run -= std::min<std::size_t>(run, 6)) add(REPEAT_PREVIOUS, std::min<std::size_t>(run, 6) - 3);
+            for (; run >= MIN_REPEAT; run -= std::min(run, MAX_REPEAT_PREVIOUS))
+                add(REPEAT_PREVIOUS, std::min(run, MAX_REPEAT_PREVIOUS) - MIN_REPEAT);
         }
         for (; run > 0; --run) add(length, 0);
     }
@@ -169,9 +179,9 @@ std::uint64_t DeflateBlock::tokenBits(const HuffmanCode& literalLengths, const H
     std::uint64_t bits = 0;
     for (int s = 0; s < DeflateSymbols::LITERAL_LENGTH_CODES; ++s) {
         const std::uint64_t count = m_literalLengthCounts[static_cast<std::size_t>(s)];
-        std::uint64_t extra = 0;
-        if (s > DeflateSymbols::END_OF_BLOCK) extra = static_cast<std::uint64_t>(DeflateSymbols::lengthExtraBits(s - DeflateSymbols::END_OF_BLOCK - 1));
-        bits += count * (static_cast<std::uint64_t>(literalLengths.length(s)) + extra);
+        const int lengthCode = s - DeflateSymbols::END_OF_BLOCK - 1;
+        const int extra = lengthCode >= 0 ? DeflateSymbols::lengthExtraBits(lengthCode) : 0;
+        bits += count * static_cast<std::uint64_t>(literalLengths.length(s) + extra);
     }
     for (int d = 0; d < DeflateSymbols::DISTANCE_CODES; ++d) {
         const std::uint64_t count = m_distanceCounts[static_cast<std::size_t>(d)];
@@ -182,9 +192,9 @@ std::uint64_t DeflateBlock::tokenBits(const HuffmanCode& literalLengths, const H
 
 void DeflateBlock::writeHeader(BitWriter& out) const
 {
-    out.put(static_cast<std::uint32_t>(m_literalLengthsSent - 257), 5);
-    out.put(static_cast<std::uint32_t>(m_distancesSent - 1), 5);
-    out.put(static_cast<std::uint32_t>(m_codeLengthsSent - 4), 4);
+    out.put(static_cast<std::uint32_t>(m_literalLengthsSent - MIN_LITERAL_LENGTHS_SENT), 5);
+    out.put(static_cast<std::uint32_t>(m_distancesSent - MIN_DISTANCES_SENT), 5);
+    out.put(static_cast<std::uint32_t>(m_codeLengthsSent - MIN_CODE_LENGTHS_SENT), 4);
     for (int i = 0; i < m_codeLengthsSent; ++i)
         out.put(static_cast<std::uint32_t>(m_codeLengths.length(CODE_LENGTH_ORDER[static_cast<std::size_t>(i)])), 3);
     for (const CodeLengthSymbol& s : m_codeLengthSymbols) {

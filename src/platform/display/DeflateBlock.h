@@ -12,8 +12,9 @@ namespace qm {
 
 class BitWriter;
 
-// One deflate block being gathered (each token the literal or length above the distance, 0 for a literal): literals and matches with the counts of their symbols; written in the
-// smallest of its three forms (own codes, the fixed codes, stored bytes).
+// One deflate block being gathered: literals and matches with the counts of their symbols; written in the
+// smallest of its three forms (own codes, the fixed codes, stored bytes). Each token holds the literal or the
+// length above the distance, which is 0 for a literal.
 class DeflateBlock {
 public:
         static constexpr std::size_t MAX_TOKENS = 1 << 15;

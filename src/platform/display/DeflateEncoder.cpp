@@ -12,6 +12,9 @@ namespace qm {
 
 namespace {
 
+// Words are read and written in memory order, as a little-endian machine holds them.
+static_assert(std::endian::native == std::endian::little);
+
 constexpr int HASH_BITS = 15;
 constexpr int DISTANCE_MASK = DeflateEncoder::MAX_DISTANCE - 1;
 // Positions are 32-bit: the input is compressed in parts of at most this size, each with fresh tables.

@@ -46,10 +46,12 @@ public:
     static constexpr int END_OF_BLOCK = 256;
     static constexpr int MIN_MATCH = 3;
     static constexpr int MAX_MATCH = 258;
-    static constexpr int WINDOW = 32768;
 
     // For a match length of 3 to 258: its code after the literals (0 for 257) and extra bits.
-    static int lengthCode(int length) { return deflate_tables::LENGTH_CODES[static_cast<std::size_t>(length - MIN_MATCH)]; }
+    static int lengthCode(int length)
+    {
+        return deflate_tables::LENGTH_CODES[static_cast<std::size_t>(length - MIN_MATCH)];
+    }
     static int lengthExtraBits(int code) { return deflate_tables::LENGTH_EXTRA[static_cast<std::size_t>(code)]; }
     static int lengthBase(int code) { return deflate_tables::LENGTH_BASE[static_cast<std::size_t>(code)]; }
     // For a distance of 1 to 32768.

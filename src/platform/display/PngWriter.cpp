@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cstring>
 #include <string_view>
 
@@ -34,6 +35,7 @@ void appendChunk(std::vector<std::uint8_t>& out, std::string_view type, const st
 }
 
 // The bytes of one pixel in PNG's order, R G B A, as a little-endian word.
+static_assert(std::endian::native == std::endian::little);
 std::uint32_t pngOrder(QRgb pixel)
 {
     return (pixel & 0xFF00FF00u) | ((pixel >> 16) & 0xFFu) | ((pixel & 0xFFu) << 16);
