@@ -1,10 +1,12 @@
 #include "platform/display/PngWriter.h"
 
-#include <libdeflate.h>
+#include "platform/display/Crc32.h"
+#include "platform/display/DeflateEncoder.h"
 
+#include <algorithm>
 #include <array>
+#include <bit>
 #include <cstring>
-#include <memory>
 #include <string_view>
 
 namespace qm {
@@ -17,8 +19,6 @@ constexpr std::uint8_t COLOUR_RGBA = 6;
 // Each row is stored as its difference from the row above: the cheapest filter, and a good one for pictures
 // with large flat and transparent areas, which it turns into long runs of zeros.
 constexpr std::uint8_t FILTER_UP = 2;
-// The level of the deflate: smaller files than zlib's default level gives, at a fraction of its time.
-constexpr int DEFLATE_LEVEL = 6;
 
 void appendBigEndian(std::vector<std::uint8_t>& out, std::uint32_t value)
 {
@@ -31,21 +31,47 @@ void appendChunk(std::vector<std::uint8_t>& out, std::string_view type, const st
     const std::size_t start = out.size();
     out.insert(out.end(), type.begin(), type.end());
     if (size > 0) out.insert(out.end(), data, data + size);
-    appendBigEndian(out, libdeflate_crc32(0, &out[start], out.size() - start));
+    appendBigEndian(out, Crc32::of(&out[start], out.size() - start));
+}
+
+// The bytes of one pixel in PNG's order, R G B A, as a little-endian word.
+static_assert(std::endian::native == std::endian::little);
+std::uint32_t pngOrder(QRgb pixel)
+{
+    return (pixel & 0xFF00FF00u) | ((pixel >> 16) & 0xFFu) | ((pixel & 0xFFu) << 16);
+}
+
+// 1 for a partly clear pixel, else 0; without branches, so that a group of pixels is checked in vector code.
+std::uint32_t partlyClear(QRgb premultiplied)
+{
+    return static_cast<std::uint32_t>(premultiplied < 0xFF000000u) & static_cast<std::uint32_t>(premultiplied != 0);
 }
 
 // Straight (un-premultiplied) bytes of one row: RGBA, or RGB when CHANNELS is 3. Clear and opaque pixels,
-// most of a picture, need no division.
+// most of a picture, need no division: all pixels are first taken as they are, in a loop the compiler
+// vectorises, then the few partly clear ones are divided, found a group of pixels at a time.
 template <int CHANNELS>
 void straightRow(const QRgb* line, int width, std::uint8_t* out)
 {
-    for (int x = 0; x < width; ++x, out += CHANNELS) {
-        const QRgb premultiplied = line[x];
-        const QRgb pixel = qAlpha(premultiplied) == 255 || premultiplied == 0 ? premultiplied
-                                                                               : qUnpremultiply(premultiplied);
-        const std::uint8_t rgba[4] = {static_cast<std::uint8_t>(qRed(pixel)), static_cast<std::uint8_t>(qGreen(pixel)),
-                                      static_cast<std::uint8_t>(qBlue(pixel)), static_cast<std::uint8_t>(qAlpha(pixel))};
-        std::memcpy(out, rgba, CHANNELS);
+    for (int x = 0; x < width; ++x) {
+        const std::uint32_t bytes = pngOrder(line[x]);
+        std::memcpy(out + static_cast<std::ptrdiff_t>(x) * CHANNELS, &bytes, CHANNELS);
+    }
+    constexpr int GROUP = 16;
+    for (int start = 0; start < width; start += GROUP) {
+        const int end = std::min(width, start + GROUP);
+        std::uint32_t any = 0;
+        if (end - start == GROUP) {
+            for (int i = 0; i < GROUP; ++i) any |= partlyClear(line[start + i]);
+        } else {
+            any = 1;
+        }
+        if (any == 0) continue;
+        for (int x = start; x < end; ++x) {
+            if (partlyClear(line[x]) == 0) continue;
+            const std::uint32_t bytes = pngOrder(qUnpremultiply(line[x]));
+            std::memcpy(out + static_cast<std::ptrdiff_t>(x) * CHANNELS, &bytes, CHANNELS);
+        }
     }
 }
 
@@ -68,26 +94,12 @@ void filterRows(const QImage& image, std::vector<std::uint8_t>& rows)
     }
 }
 
-struct CompressorDeleter {
-    void operator()(libdeflate_compressor* compressor) const { libdeflate_free_compressor(compressor); }
-};
-
-// Each thread keeps its compressor and its buffers: making a compressor, and the first touch of a large
-// buffer's memory, cost more than a small picture's encoding.
+// Each thread keeps its encoder and its buffers: the first touch of a large buffer's memory costs more than a
+// small picture's encoding.
 struct Scratch {
-    std::unique_ptr<libdeflate_compressor, CompressorDeleter> compressor{libdeflate_alloc_compressor(DEFLATE_LEVEL)};
+    DeflateEncoder encoder;
     std::vector<std::uint8_t> rows;
     std::vector<std::uint8_t> stream;
-
-    // The zlib stream of `rows`; false when the compressor cannot be had.
-    bool compress()
-    {
-        if (!compressor) return false;
-        stream.resize(libdeflate_zlib_compress_bound(compressor.get(), rows.size()));
-        stream.resize(
-            libdeflate_zlib_compress(compressor.get(), rows.data(), rows.size(), stream.data(), stream.size()));
-        return !stream.empty();
-    }
 };
 
 }  // namespace
@@ -101,7 +113,7 @@ std::vector<std::uint8_t> PngWriter::encode(const QImage& premultiplied, bool tr
     } else {
         filterRows<3>(premultiplied, scratch.rows);
     }
-    if (!scratch.compress()) return {};
+    scratch.encoder.zlibStream(scratch.rows.data(), scratch.rows.size(), scratch.stream);
     const std::vector<std::uint8_t>& stream = scratch.stream;
     std::vector<std::uint8_t> header;
     appendBigEndian(header, static_cast<std::uint32_t>(premultiplied.width()));

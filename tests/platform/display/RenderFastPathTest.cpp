@@ -12,6 +12,7 @@
 #include <cmath>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace qm {
@@ -334,6 +335,28 @@ TEST(BitmapDataPng, DecodesToTheSamePixels)
         ASSERT_EQ(back->height(), picture->height());
         EXPECT_EQ(back->transparent(), picture->transparent());
         expectSamePixels(*back, *picture);
+    }
+}
+
+// Sizes whose rows fit no word or block size, each pixel of its own colour and alpha.
+TEST(BitmapDataPng, OddSizesDecodeToTheSamePixels)
+{
+    for (const auto& [width, height] : std::vector<std::pair<int, int>>{{1, 1}, {3, 7}, {13, 5}, {31, 2}, {257, 3}}) {
+        for (const bool transparent : {true, false}) {
+            SCOPED_TRACE(std::to_string(width) + "x" + std::to_string(height) + (transparent ? " transparent" : ""));
+            BitmapData picture(width, height, transparent, 0);
+            std::uint32_t colour = 0x9E3779B9u * static_cast<std::uint32_t>(width + height);
+            for (int y = 0; y < height; ++y) {
+                for (int x = 0; x < width; ++x, colour = colour * 1664525u + 1013904223u)
+                    picture.setPixel32(x, y, transparent ? colour : colour | 0xFF000000u);
+            }
+            const auto back = BitmapData::fromEncoded(picture.encodePng());
+            ASSERT_NE(back, nullptr);
+            ASSERT_EQ(back->width(), width);
+            ASSERT_EQ(back->height(), height);
+            EXPECT_EQ(back->transparent(), transparent);
+            expectSamePixels(*back, picture);
+        }
     }
 }
 
