@@ -45,13 +45,6 @@ case "$environment" in
   *) e2e_fail "unknown environment $environment (the account runs on the web versions)" ;;
 esac
 
-# A click that must change the window; waits until it has settled into the shot NAME.
-step() {
-  local name=$1 before=$2 x=$3 y=$4
-  e2e_click "$x" "$y"
-  e2e_wait_settled "$name" "$before" 10
-}
-
 # The demo account's saved gallery on the site (kept under its login id, 123): its entries' names, one a line.
 saved_names() {
   local file=$E2E_BUILD/site-galleries/123.xml
@@ -63,22 +56,17 @@ e2e_fresh_site
 e2e_start_screen
 QM_SITE_DEMO_PASSWORD=${QM_SITE_DEMO_PASSWORD:-e2e-$RANDOM$RANDOM} && export QM_SITE_DEMO_PASSWORD
 e2e_start_program "--browser=$environment"
-e2e_wait_drawn 01-loading 20
-e2e_wait_yellow 02-start "$new_x" "$new_face_y" 60
-e2e_wait_settled 02-start "" 10
+e2e_wait_start_screen "$new_x" "$new_face_y"
 
 # The gallery button asks for a sign-in first.
-step 03-login 02-start "$gallery_x" "$gallery_y"
-e2e_type_into "$user_x" "$user_y" demo
-e2e_type_into "$password_x" "$password_y" "$QM_SITE_DEMO_PASSWORD"
-e2e_wait_settled 04-login-filled 03-login 5
+e2e_fill_demo_sign_in "$gallery_x" "$gallery_y" "$user_x" "$user_y" "$password_x" "$password_y"
 
 # Signed in, the gallery the user asked for opens, empty: nothing to edit.
-step 05-empty-gallery 04-login-filled "$sign_in_x" "$sign_in_y"
+e2e_click_settled 05-empty-gallery 04-login-filled "$sign_in_x" "$sign_in_y"
 ! e2e_is_yellow 05-empty-gallery "$edit_x" "$edit_y" || e2e_fail "the empty gallery offers an avatar to edit"
 [ -z "$(saved_names)" ] || e2e_fail "the site's gallery is not empty at the start"
 
-step 06-back-at-start 05-empty-gallery "$close_x" "$close_y"
+e2e_click_settled 06-back-at-start 05-empty-gallery "$close_x" "$close_y"
 e2e_is_yellow 06-back-at-start "$new_x" "$new_face_y" || e2e_fail "closing the gallery did not lead to the start screen"
 
 # A new avatar, one skin tone worn, saved under a name: the site keeps it.
@@ -87,37 +75,37 @@ e2e_wait_yellow 07-builder "$next_x" "$face_y" 10
 e2e_wait_settled 07-builder "" 10
 e2e_key s
 e2e_wait_settled 08-skin-page 07-builder 5
-step 09-dressed 08-skin-page "$tile_x" "$tile_y"
-step 10-save-share 09-dressed "$save_x" "$save_y"
-step 11-save-dialog 10-save-share "$menu_save_x" "$menu_save_y"
+e2e_click_settled 09-dressed 08-skin-page "$tile_x" "$tile_y"
+e2e_click_settled 10-save-share 09-dressed "$save_x" "$save_y"
+e2e_click_settled 11-save-dialog 10-save-share "$menu_save_x" "$menu_save_y"
 e2e_type_into "$name_x" "$name_y" "$avatar_name"
 e2e_wait_settled 12-save-named 11-save-dialog 5
-step 13-saved 12-save-named "$store_x" "$store_y"
+e2e_click_settled 13-saved 12-save-named "$store_x" "$store_y"
 [ "$(saved_names)" = "$avatar_name" ] || e2e_fail "the site's gallery holds '$(saved_names)', not $avatar_name"
 
 # Closing the outcome asks the site for an unlocked item, shown in a dialog of its own.
-step 14-unlock 13-saved "$saved_close_x" "$saved_close_y"
-step 15-menu-again 14-unlock "$unlock_close_x" "$unlock_close_y"
+e2e_click_settled 14-unlock 13-saved "$saved_close_x" "$saved_close_y"
+e2e_click_settled 15-menu-again 14-unlock "$unlock_close_x" "$unlock_close_y"
 
 # E-mailed to a friend (on "flagShip" through the background screen): one mail in the site's outbox.
-step 16-email-way 15-menu-again "$menu_email_x" "$menu_email_y"
+e2e_click_settled 16-email-way 15-menu-again "$menu_email_x" "$menu_email_y"
 email_dialog=16-email-way
 for place in "${background_email[@]}"; do
   read -r x y <<<"$place"
-  step 17-email-dialog 16-email-way "$x" "$y"
+  e2e_click_settled 17-email-dialog 16-email-way "$x" "$y"
   email_dialog=17-email-dialog
 done
 e2e_type_into "$to_x" "$to_y" "$friend"
 e2e_type_into "$from_x" "$from_y" "$sender"
 e2e_wait_settled 18-email-filled "$email_dialog" 5
-step 19-sent 18-email-filled "$send_x" "$send_y"
+e2e_click_settled 19-sent 18-email-filled "$send_x" "$send_y"
 python3 "$(dirname "$0")/check-outbox.py" "$E2E_BUILD/site-outbox" "$friend" "$sender"
 
-step 20-unlock-again 19-sent "$sent_close_x" "$sent_close_y"
-step 21-menu-last 20-unlock-again "$unlock_close_x" "$unlock_close_y"
+e2e_click_settled 20-unlock-again 19-sent "$sent_close_x" "$sent_close_y"
+e2e_click_settled 21-menu-last 20-unlock-again "$unlock_close_x" "$unlock_close_y"
 
 # The gallery from the menu: the saved avatar stands in front with its name, ready to edit.
-step 22-gallery 21-menu-last "$menu_gallery_x" "$menu_gallery_y"
+e2e_click_settled 22-gallery 21-menu-last "$menu_gallery_x" "$menu_gallery_y"
 e2e_region_differs 05-empty-gallery 22-gallery "$front_avatar" || e2e_fail "the gallery shows no avatar"
 e2e_region_differs 05-empty-gallery 22-gallery "$front_name" || e2e_fail "the gallery shows no name"
 e2e_is_yellow 22-gallery "$edit_x" "$edit_y" || e2e_fail "the gallery's avatar cannot be edited"

@@ -284,3 +284,20 @@ e2e_wait_screen_colour() {
   done
   return 1
 }
+
+# Waits for the start screen: the window drawn (01-loading), the new-avatar button's face at X Y yellow, then still
+# (02-start).
+e2e_wait_start_screen() {
+  e2e_wait_drawn 01-loading 20
+  e2e_wait_yellow 02-start "$1" "$2" 60
+  e2e_wait_settled 02-start "" 10
+}
+
+# Opens the sign-in dialog by the start screen's gallery button at X Y (03-login) and fills in the demo account,
+# user name at USER_X USER_Y, password QM_SITE_DEMO_PASSWORD at PASSWORD_X PASSWORD_Y (04-login-filled).
+e2e_fill_demo_sign_in() {
+  e2e_click_settled 03-login 02-start "$1" "$2"
+  e2e_type_into "$3" "$4" demo
+  e2e_type_into "$5" "$6" "$QM_SITE_DEMO_PASSWORD"
+  e2e_wait_settled 04-login-filled 03-login 5
+}

@@ -40,13 +40,6 @@ unlock_close_x=495 unlock_close_y=521
 drag_dx=-80 drag_dy=20 chosen=2
 demo_login_id=123
 
-# A click that must change the window; waits until it has settled into the shot NAME.
-step() {
-  local name=$1 before=$2 x=$3 y=$4
-  e2e_click "$x" "$y"
-  e2e_wait_settled "$name" "$before" 10
-}
-
 # Fails unless the colours A and B are within TOLERANCE of each other (or, with "apart", further than it).
 expect_colour() {
   local what=$1 a=$2 b=$3 tolerance=$4 relation=${5:-near} distance
@@ -59,33 +52,28 @@ expect_colour() {
 }
 
 sign_in_and_dress() {
-  e2e_wait_drawn 01-loading 20
-  e2e_wait_yellow 02-start "$new_x" "$new_face_y" 60
-  e2e_wait_settled 02-start "" 10
-  step 03-login 02-start "$gallery_x" "$gallery_y"
-  e2e_type_into "$user_x" "$user_y" demo
-  e2e_type_into "$password_x" "$password_y" "$QM_SITE_DEMO_PASSWORD"
-  e2e_wait_settled 04-login-filled 03-login 5
-  step 05-signed-in 04-login-filled "$sign_in_x" "$sign_in_y"
-  step 06-back-at-start 05-signed-in "$close_x" "$close_y"
+  e2e_wait_start_screen "$new_x" "$new_face_y"
+  e2e_fill_demo_sign_in "$gallery_x" "$gallery_y" "$user_x" "$user_y" "$password_x" "$password_y"
+  e2e_click_settled 05-signed-in 04-login-filled "$sign_in_x" "$sign_in_y"
+  e2e_click_settled 06-back-at-start 05-signed-in "$close_x" "$close_y"
   e2e_click "$new_x" "$new_y"
   e2e_wait_yellow 07-builder "$next_x" "$face_y" 10
   e2e_wait_settled 07-builder "" 10
   e2e_key s
   e2e_wait_settled 08-skin-page 07-builder 5
-  step 09-dressed 08-skin-page "$tile_x" "$tile_y"
+  e2e_click_settled 09-dressed 08-skin-page "$tile_x" "$tile_y"
 }
 
 # The save and share menu from the top bar, then its entry at Y; the shots are PREFIX-menu and PREFIX-NAME.
 menu_entry() {
   local prefix=$1 before=$2 y=$3 name=$4
-  step "$prefix-menu" "$before" "$save_x" "$save_y"
-  step "$prefix-$name" "$prefix-menu" "$menu_x" "$y"
+  e2e_click_settled "$prefix-menu" "$before" "$save_x" "$save_y"
+  e2e_click_settled "$prefix-$name" "$prefix-menu" "$menu_x" "$y"
 }
 
 wallpaper() {
   menu_entry 10 09-dressed "$menu_wallpaper_y" compositor
-  step 11-next-background 10-compositor "$next_background_x" "$next_background_y"
+  e2e_click_settled 11-next-background 10-compositor "$next_background_x" "$next_background_y"
   xdotool mousemove --window "$E2E_WINDOW" --sync "$preview_x" "$preview_y" mousedown 1
   xdotool mousemove --window "$E2E_WINDOW" --sync $((preview_x + drag_dx / 2)) $((preview_y + drag_dy / 2))
   xdotool mousemove --window "$E2E_WINDOW" --sync $((preview_x + drag_dx)) $((preview_y + drag_dy)) mouseup 1
@@ -93,7 +81,7 @@ wallpaper() {
   # Three presses of the zoom bar's plus, the pointer staying on it.
   xdotool mousemove --window "$E2E_WINDOW" --sync "$plus_x" "$plus_y" click --repeat 3 --delay 150 1
   e2e_wait_settled 13-zoomed 12-dragged 5
-  step 14-assembled 13-zoomed "$wallpaper_x" "$wallpaper_y"
+  e2e_click_settled 14-assembled 13-zoomed "$wallpaper_x" "$wallpaper_y"
   e2e_wait_settled 14-assembled "" 20
 
   # The save button opens the desktop's file dialog over the program; a path in the run's folder is typed in.
@@ -141,10 +129,10 @@ probe_wallpaper() {
 facebook() {
   # The back button leads from the compositor into the builder; the menu opens it again.
   menu_entry 20 17-after-wallpaper "$menu_facebook_y" compositor
-  step 21-back-in-builder 20-compositor "$back_x" "$back_y"
+  e2e_click_settled 21-back-in-builder 20-compositor "$back_x" "$back_y"
   e2e_is_yellow 21-back-in-builder "$save_face_x" "$save_y" || e2e_fail "the back button did not lead into the builder"
   menu_entry 22 21-back-in-builder "$menu_facebook_y" compositor
-  step 23-facebook-dialog 22-compositor "$post_x" "$post_y"
+  e2e_click_settled 23-facebook-dialog 22-compositor "$post_x" "$post_y"
   e2e_click "$facebook_login_x" "$facebook_login_y"
   e2e_wait_screen_colour 24-web-login "$web_x" "$web_y" "$web_page" 30 ||
     e2e_fail "the web view showed no login page (24-web-login.png)"
@@ -159,14 +147,14 @@ facebook() {
   e2e_wait_screen_colour 26-web-closed "$web_x" "$web_y" "$web_page" 20 apart ||
     e2e_fail "the web view did not close on the redirect (26-web-closed.png)"
   e2e_wait_settled 27-facebook-logged-in 23-facebook-dialog 10
-  step 28-facebook-posted 27-facebook-logged-in "$facebook_upload_x" "$facebook_upload_y"
+  e2e_click_settled 28-facebook-posted 27-facebook-logged-in "$facebook_upload_x" "$facebook_upload_y"
   local photos=$E2E_BUILD/site-galleries/facebook-photos
   e2e_wait_file "$photos/photo-1.png" 10 || e2e_fail "the site received no photo"
   [ "$(e2e_png_size "$photos/photo-1.png")" = 290x290 ] || e2e_fail "the posted photo is not the 290 x 290 share picture"
   [ -s "$photos/photo-1.txt" ] || e2e_fail "the posted photo has no caption"
   # Closing the dialog closes the compositor as well; the post unlocked an item.
-  step 29-unlock 28-facebook-posted "$facebook_close_x" "$facebook_close_y"
-  step 30-builder 29-unlock "$unlock_close_x" "$unlock_close_y"
+  e2e_click_settled 29-unlock 28-facebook-posted "$facebook_close_x" "$facebook_close_y"
+  e2e_click_settled 30-builder 29-unlock "$unlock_close_x" "$unlock_close_y"
 }
 
 # The forum pictures the site keeps for the demo account.
@@ -192,7 +180,7 @@ forum() {
   [ "$(md5sum "$E2E_BUILD/site-galleries/forum/$demo_login_id"/*.png | cut -d' ' -f1 | sort -u | wc -l)" -eq "$expected" ] ||
     e2e_fail "some forum pictures are alike"
   e2e_wait_settled 32-forum-uploaded 31-forum-dialog 20
-  step 33-forum-closed 32-forum-uploaded "$forum_close_x" "$forum_close_y"
+  e2e_click_settled 33-forum-closed 32-forum-uploaded "$forum_close_x" "$forum_close_y"
 }
 
 e2e_fresh_site
