@@ -11,6 +11,9 @@ namespace {
 // Smoothing reads a source pixel beyond the visible ones; one more keeps the edge of the drawn part clear.
 constexpr int SMOOTHING_MARGIN = 2;
 
+// The raster engine shares out a draw from 96 rows on.
+constexpr int BAND_ROWS = 95;
+
 }  // namespace
 
 void BitmapPainter::paint(const Bitmap& bitmap, QPainter& painter, const QImage& pixels, bool smoothing,
@@ -28,7 +31,28 @@ void BitmapPainter::paint(const Bitmap& bitmap, QPainter& painter, const QImage&
         painter.setTransform(transform);
     }
     painter.setRenderHint(QPainter::SmoothPixmapTransform, bitmap.smoothing() || smoothing);
-    painter.drawImage(QRectF(part), pixels, QRectF(part));
+    drawInBands(painter, QRectF(part), pixels);
+}
+
+// The raster engine shares a transformed draw of many rows out among its threads; on a single or busy core
+// the hand-over costs more than it saves. Drawn in bands of rows, each clipped to its own, the same pixels
+// come out on the calling thread.
+void BitmapPainter::drawInBands(QPainter& painter, const QRectF& part, const QImage& pixels)
+{
+    const QTransform transform = painter.transform();
+    const QRect drawn = transform.mapRect(part).toAlignedRect();
+    if (transform.type() <= QTransform::TxTranslate || drawn.height() <= BAND_ROWS) {
+        painter.drawImage(part, pixels, part);
+        return;
+    }
+    for (int top = drawn.top(); top <= drawn.bottom(); top += BAND_ROWS) {
+        painter.save();
+        painter.resetTransform();
+        painter.setClipRect(QRect(drawn.left(), top, drawn.width(), BAND_ROWS), Qt::IntersectClip);
+        painter.setTransform(transform);
+        painter.drawImage(part, pixels, part);
+        painter.restore();
+    }
 }
 
 QRect BitmapPainter::drawnPart(const BitmapData& data, const QPainter& painter)

@@ -19,6 +19,9 @@ public:
     static QRect drawnPart(const BitmapData& data, const QPainter& painter);
     // The smallest rectangle holding every pixel of `data` that is not transparent black.
     static QRect visiblePixels(const BitmapData& data);
+
+private:
+    static void drawInBands(QPainter& painter, const QRectF& part, const QImage& pixels);
 };
 
 }  // namespace qm

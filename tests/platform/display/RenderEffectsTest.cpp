@@ -169,6 +169,30 @@ TEST_P(GlowBlur, IsABoxAcrossThenDownRoundedAfterEachPass)
 
 INSTANTIATE_TEST_SUITE_P(Widths, GlowBlur, ::testing::Values(2, 3, 4, 6, 10, 16, 32, 2.5, 7.3));
 
+// Red out of red alone: red * multiplier + offset, rounded half away from zero and clamped to a channel.
+TEST(ColorMatrixFilter, RoundsHalvesAwayFromZeroAndClampsEachChannel)
+{
+    struct Case {
+        double multiplier;
+        double offset;
+        std::uint32_t red;
+        std::uint32_t expected;
+    };
+    const Case cases[] = {
+        {0.5, 0, 5, 3},       {0.5, 0, 4, 2},        {0.5, 0, 1, 1},   {1, 0.49999999999999994, 0, 0},
+        {1, -0.5, 0, 0},      {1, -0.5, 1, 1},       {1.5, 0, 200, 255}, {1, 300, 0, 255},
+        {-1, 0, 9, 0},        {1, 0.5, 254, 255},    {0.999, 0, 255, 255}, {1, -1e300, 7, 0},
+    };
+    for (const Case& c : cases) {
+        ColorMatrixFilter::Values m = ColorMatrixFilter::identity();
+        m[0] = c.multiplier;
+        m[4] = c.offset;
+        const std::uint32_t out = ColorMatrixFilter(m).apply(0xFF000000 | c.red << 16 | 0x4080);
+        EXPECT_EQ(out >> 16 & 0xFF, c.expected) << c.multiplier << " * " << c.red << " + " << c.offset;
+        EXPECT_EQ(out & 0xFF00FFFF, 0xFF004080u);
+    }
+}
+
 TEST(ColorMatrixFilter, AppliesTheMatrixToUnpremultipliedPixels)
 {
     ColorMatrixFilter::Values swap = {0, 0, 1, 0, 0,  //

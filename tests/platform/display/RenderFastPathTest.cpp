@@ -10,6 +10,7 @@
 #include <zlib.h>
 
 #include <cmath>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -262,6 +263,60 @@ INSTANTIATE_TEST_SUITE_P(
                       PlacementCase{"scaledWithoutSmoothing",
                                     Matrix::translation(-20.5, 3) * Matrix::scaling(1.3, 0.8), false}),
     [](const auto& param) { return param.param.name; });
+
+// A picture whose smoothed, scaled drawing spans some hundreds of rows: colours and alphas change along
+// every row and down every column.
+BitmapDataPtr tallStripes()
+{
+    auto picture = std::make_shared<BitmapData>(50, 150, true, 0);
+    for (int y = 5; y < 145; ++y) {
+        for (int x = 3; x < 47; ++x) {
+            const auto alpha = static_cast<std::uint32_t>(40 + (x * 7 + y * 3) % 216);
+            const auto rgb = static_cast<std::uint32_t>((y * 37 % 256) << 16 | (x * 53 % 256) << 8 | (x + y) % 256);
+            picture->setPixel32(x, y, alpha << 24 | rgb);
+        }
+    }
+    return picture;
+}
+
+struct TallCase {
+    std::string name;
+    std::optional<Rectangle> clip;
+};
+
+class TallScaledPicture : public ::testing::TestWithParam<TallCase> {};
+
+// However the drawing is split up, its pixels are those of Qt drawing the whole picture in one go.
+TEST_P(TallScaledPicture, DrawsQtsPixelsOfTheWholePicture)
+{
+    constexpr int WIDTH = 120;
+    constexpr int HEIGHT = 340;
+    const auto picture = tallStripes();
+    const Matrix matrix = Matrix::translation(3.4, -6.7) * Matrix::scaling(2.2, 2.3);
+    Sprite root;
+    root.addChild(std::make_shared<Bitmap>(picture, Bitmap::PixelSnapping::NEVER, true));
+    BitmapData actual(WIDTH, HEIGHT, true, 0);
+    actual.draw(root, matrix, nullptr, true, GetParam().clip);
+
+    QImage expected(WIDTH, HEIGHT, QImage::Format_ARGB32_Premultiplied);
+    expected.fill(0);
+    QPainter painter(&expected);
+    if (const auto& c = GetParam().clip) painter.setClipRect(QRect(static_cast<int>(c->x), static_cast<int>(c->y),
+                                                                   static_cast<int>(c->width), static_cast<int>(c->height)));
+    painter.setTransform(QTransform(matrix.a, matrix.b, matrix.c, matrix.d, matrix.tx, matrix.ty));
+    painter.setRenderHint(QPainter::SmoothPixmapTransform, true);
+    painter.drawImage(0, 0, BitmapDataImage::image(*picture));
+    painter.end();
+    QImage clear(WIDTH, HEIGHT, QImage::Format_ARGB32_Premultiplied);
+    clear.fill(0);
+    EXPECT_GT(differingPixels(expected, clear, 0), 10000);
+    EXPECT_EQ(differingPixels(BitmapDataImage::image(actual), expected, 0), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Clips, TallScaledPicture,
+                         ::testing::Values(TallCase{"whole", std::nullopt},
+                                           TallCase{"clipped", Rectangle{7, 31, 90, 250}}),
+                         [](const auto& param) { return param.param.name; });
 
 // Every alpha of the picture meets many alphas of the mask; the result is Qt's keeping the picture where the
 // mask covers it.
