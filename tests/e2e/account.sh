@@ -70,12 +70,7 @@ e2e_click_settled 06-back-at-start 05-empty-gallery "$close_x" "$close_y"
 e2e_is_yellow 06-back-at-start "$new_x" "$new_face_y" || e2e_fail "closing the gallery did not lead to the start screen"
 
 # A new avatar, one skin tone worn, saved under a name: the site keeps it.
-e2e_click "$new_x" "$new_y"
-e2e_wait_yellow 07-builder "$next_x" "$face_y" 10
-e2e_wait_settled 07-builder "" 10
-e2e_key s
-e2e_wait_settled 08-skin-page 07-builder 5
-e2e_click_settled 09-dressed 08-skin-page "$tile_x" "$tile_y"
+e2e_new_avatar_dressed "$new_x" "$new_y" "$next_x" "$face_y" "$tile_x" "$tile_y"
 e2e_click_settled 10-save-share 09-dressed "$save_x" "$save_y"
 e2e_click_settled 11-save-dialog 10-save-share "$menu_save_x" "$menu_save_y"
 e2e_type_into "$name_x" "$name_y" "$avatar_name"

@@ -301,3 +301,15 @@ e2e_fill_demo_sign_in() {
   e2e_type_into "$5" "$6" "$QM_SITE_DEMO_PASSWORD"
   e2e_wait_settled 04-login-filled 03-login 5
 }
+
+# From the start screen: the new-avatar button at X Y, the builder once the next-page arrow's face at ARROW_X ARROW_Y
+# is yellow (07-builder), the skin page by its key (08-skin-page), the skin tone tile at TILE_X TILE_Y worn
+# (09-dressed).
+e2e_new_avatar_dressed() {
+  e2e_click "$1" "$2"
+  e2e_wait_yellow 07-builder "$3" "$4" 10
+  e2e_wait_settled 07-builder "" 10
+  e2e_key s
+  e2e_wait_settled 08-skin-page 07-builder 5
+  e2e_click_settled 09-dressed 08-skin-page "$5" "$6"
+}

@@ -56,12 +56,7 @@ sign_in_and_dress() {
   e2e_fill_demo_sign_in "$gallery_x" "$gallery_y" "$user_x" "$user_y" "$password_x" "$password_y"
   e2e_click_settled 05-signed-in 04-login-filled "$sign_in_x" "$sign_in_y"
   e2e_click_settled 06-back-at-start 05-signed-in "$close_x" "$close_y"
-  e2e_click "$new_x" "$new_y"
-  e2e_wait_yellow 07-builder "$next_x" "$face_y" 10
-  e2e_wait_settled 07-builder "" 10
-  e2e_key s
-  e2e_wait_settled 08-skin-page 07-builder 5
-  e2e_click_settled 09-dressed 08-skin-page "$tile_x" "$tile_y"
+  e2e_new_avatar_dressed "$new_x" "$new_y" "$next_x" "$face_y" "$tile_x" "$tile_y"
 }
 
 # The save and share menu from the top bar, then its entry at Y; the shots are PREFIX-menu and PREFIX-NAME.
