@@ -147,7 +147,7 @@ void CharacterAsset::setup()
     m_img->setPosition(0, 0);
     m_img->setScale(1);
     m_img->setSmoothing(Model::instance().environment() == Model::FLAG_SHIP);
-    resetColorMatrix();
+    applyColorMatrix(ColorMatrixFilter::identity());
     setVisible(true);
     m_useDisplayImg = false;
     showPicture();
@@ -246,12 +246,6 @@ void CharacterAsset::applyColorMatrix(const ColorMatrixFilter::Values& rgbMatrix
 {
     static const ColorMatrixFilter::Values FIRMING = alphaFirming();
     setColorMatrix(ColorAdjustment::combine(rgbMatrix, FIRMING));
-}
-
-void CharacterAsset::resetColorMatrix()
-{
-    static const ColorMatrixFilter::Values FIRMED = ColorAdjustment::combine(ColorMatrixFilter::identity(), alphaFirming());
-    setColorMatrix(FIRMED);
 }
 
 void CharacterAsset::setColorMatrix(const ColorMatrixFilter::Values& matrix)

@@ -109,7 +109,6 @@ private:
     void applyTint(int color);
     void applyColorize(int color);
     void applyColorMatrix(const ColorMatrixFilter::Values& rgbMatrix);
-    void resetColorMatrix();
     void setColorMatrix(const ColorMatrixFilter::Values& matrix);
     bool showsColorMatrix(const ColorMatrixFilter::Values& matrix) const;
     void setGlow(double alpha);
