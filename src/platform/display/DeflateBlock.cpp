@@ -205,28 +205,31 @@ void DeflateBlock::writeHeader(BitWriter& out) const
 
 void DeflateBlock::writeTokens(BitWriter& out, const HuffmanCode& literalLengths, const HuffmanCode& distances) const
 {
+    BitWriter bits = out;
     for (std::size_t i = 0; i < m_size; ++i) {
         const std::uint32_t token = m_tokens[i];
         const int distance = static_cast<int>(token & 0xFFFF);
         const int value = static_cast<int>(token >> 16);
         if (distance == 0) {
-            out.put(literalLengths.code(value), literalLengths.length(value));
+            bits.put(literalLengths.code(value), literalLengths.length(value));
             continue;
         }
-        // Each code and its extra bits in one write: at most 15 + 5 and 15 + 13 bits.
+        // The length's code and extra bits and the distance's, at most 15 + 5 + 15 + 13 bits, in one write.
         const int lengthCode = DeflateSymbols::lengthCode(value);
         const int symbol = DeflateSymbols::END_OF_BLOCK + 1 + lengthCode;
-        const int lengthBits = literalLengths.length(symbol);
-        out.put(literalLengths.code(symbol) |
-                    static_cast<std::uint32_t>(value - DeflateSymbols::lengthBase(lengthCode)) << lengthBits,
-                lengthBits + DeflateSymbols::lengthExtraBits(lengthCode));
+        const int lengthBits = literalLengths.length(symbol) + DeflateSymbols::lengthExtraBits(lengthCode);
+        const std::uint64_t length =
+            literalLengths.code(symbol) |
+            static_cast<std::uint64_t>(value - DeflateSymbols::lengthBase(lengthCode)) << literalLengths.length(symbol);
         const int distanceCode = DeflateSymbols::distanceCode(distance);
         const int distanceBits = distances.length(distanceCode);
-        out.put(distances.code(distanceCode) |
-                    static_cast<std::uint32_t>(distance - DeflateSymbols::distanceBase(distanceCode)) << distanceBits,
-                distanceBits + DeflateSymbols::distanceExtraBits(distanceCode));
+        const std::uint64_t distanceWord =
+            distances.code(distanceCode) |
+            static_cast<std::uint64_t>(distance - DeflateSymbols::distanceBase(distanceCode)) << distanceBits;
+        bits.put(length | distanceWord << lengthBits, lengthBits + distanceBits + DeflateSymbols::distanceExtraBits(distanceCode));
     }
-    out.put(literalLengths.code(DeflateSymbols::END_OF_BLOCK), literalLengths.length(DeflateSymbols::END_OF_BLOCK));
+    bits.put(literalLengths.code(DeflateSymbols::END_OF_BLOCK), literalLengths.length(DeflateSymbols::END_OF_BLOCK));
+    out = bits;
 }
 
 }  // namespace qm
