@@ -41,36 +41,59 @@ std::uint32_t pngOrder(QRgb pixel)
     return (pixel & 0xFF00FF00u) | ((pixel >> 16) & 0xFFu) | ((pixel & 0xFFu) << 16);
 }
 
-// 1 for a partly clear pixel, else 0; without branches, so that a group of pixels is checked in vector code.
+// 1 for a partly clear pixel, else 0: one neither 0 nor opaque, so one less is below 0xFEFFFFFF. Without
+// branches, and as a signed compare of the words with their top bit flipped, which vector units have, so that
+// a group of pixels is checked in vector code.
 std::uint32_t partlyClear(QRgb premultiplied)
 {
-    return static_cast<std::uint32_t>(premultiplied < 0xFF000000u) & static_cast<std::uint32_t>(premultiplied != 0);
+    constexpr std::uint32_t TOP = 0x80000000u;
+    const auto biased = static_cast<std::int32_t>((premultiplied - 1) ^ TOP);
+    return static_cast<std::uint32_t>(biased < static_cast<std::int32_t>(0xFEFFFFFFu ^ TOP));
 }
 
-// Straight (un-premultiplied) bytes of one row: RGBA, or RGB when CHANNELS is 3. Clear and opaque pixels,
-// most of a picture, need no division: all pixels are first taken as they are, in a loop the compiler
-// vectorises, then the few partly clear ones are divided, found a group of pixels at a time.
-template <int CHANNELS>
-void straightRow(const QRgb* line, int width, std::uint8_t* out)
+constexpr int GROUP = 16;
+
+// Whether a group of pixels holds a partly clear one; a separate step, so that it stays vector code.
+bool anyPartlyClear(const QRgb* group)
 {
-    for (int x = 0; x < width; ++x) {
-        const std::uint32_t bytes = pngOrder(line[x]);
-        std::memcpy(out + static_cast<std::ptrdiff_t>(x) * CHANNELS, &bytes, CHANNELS);
+    std::uint32_t any = 0;
+#pragma GCC unroll 1
+    for (int i = 0; i < GROUP; ++i) any |= partlyClear(group[i]);
+    return any != 0;
+}
+
+// The straight (un-premultiplied) bytes of `count` pixels, RGBA or RGB when CHANNELS is 3. Clear and opaque
+// pixels, most of a picture, need no division: all are first taken as they are, then the partly clear ones of a
+// whole group, if it holds any, are divided.
+template <int CHANNELS>
+void straightPixels(const QRgb* pixels, int count, std::uint8_t* out)
+{
+    for (int i = 0; i < count; ++i) {
+        const std::uint32_t bytes = pngOrder(pixels[i]);
+        std::memcpy(out + static_cast<std::ptrdiff_t>(i) * CHANNELS, &bytes, CHANNELS);
     }
-    constexpr int GROUP = 16;
+    if (count == GROUP && !anyPartlyClear(pixels)) return;
+    for (int i = 0; i < count; ++i) {
+        if (partlyClear(pixels[i]) == 0) continue;
+        const std::uint32_t bytes = pngOrder(qUnpremultiply(pixels[i]));
+        std::memcpy(out + static_cast<std::ptrdiff_t>(i) * CHANNELS, &bytes, CHANNELS);
+    }
+}
+
+// One row as PNG stores it after its filter byte: its difference from the row above, whose straight bytes are
+// `above`; this row's go to `current`. A group of pixels at a time, each taken in one pass while in registers.
+template <int CHANNELS>
+void filterRow(const QRgb* line, int width, const std::uint8_t* above, std::uint8_t* current, std::uint8_t* out)
+{
     for (int start = 0; start < width; start += GROUP) {
-        const int end = std::min(width, start + GROUP);
-        std::uint32_t any = 0;
-        if (end - start == GROUP) {
-            for (int i = 0; i < GROUP; ++i) any |= partlyClear(line[start + i]);
-        } else {
-            any = 1;
-        }
-        if (any == 0) continue;
-        for (int x = start; x < end; ++x) {
-            if (partlyClear(line[x]) == 0) continue;
-            const std::uint32_t bytes = pngOrder(qUnpremultiply(line[x]));
-            std::memcpy(out + static_cast<std::ptrdiff_t>(x) * CHANNELS, &bytes, CHANNELS);
+        const int count = std::min(GROUP, width - start);
+        const auto offset = static_cast<std::ptrdiff_t>(start) * CHANNELS;
+        std::array<std::uint8_t, GROUP * CHANNELS> straight;
+        straightPixels<CHANNELS>(line + start, count, straight.data());
+        const int bytes = count * CHANNELS;
+        for (int i = 0; i < bytes; ++i) {
+            out[offset + i] = static_cast<std::uint8_t>(straight[static_cast<std::size_t>(i)] - above[offset + i]);
+            current[offset + i] = straight[static_cast<std::size_t>(i)];
         }
     }
 }
@@ -86,9 +109,9 @@ void filterRows(const QImage& image, std::vector<std::uint8_t>& rows)
     rows.resize((rowBytes + 1) * static_cast<std::size_t>(image.height()));
     std::uint8_t* out = rows.data();
     for (int y = 0; y < image.height(); ++y) {
-        straightRow<CHANNELS>(reinterpret_cast<const QRgb*>(image.constScanLine(y)), image.width(), current.data());
         *out++ = FILTER_UP;
-        for (std::size_t i = 0; i < rowBytes; ++i) out[i] = static_cast<std::uint8_t>(current[i] - above[i]);
+        filterRow<CHANNELS>(reinterpret_cast<const QRgb*>(image.constScanLine(y)), image.width(), above.data(),
+                            current.data(), out);
         out += rowBytes;
         above.swap(current);
     }
