@@ -23,7 +23,7 @@ constexpr std::int32_t NO_POSITION = std::numeric_limits<std::int32_t>::min() / 
 // The shortest match looked for: its bytes are the hash. One that short pays only near: far off its distance
 // costs more bits than its literals.
 constexpr int MIN_LENGTH = 3;
-constexpr int MIN_LENGTH_MAX_DISTANCE = 2048;
+constexpr int MIN_LENGTH_MAX_DISTANCE = 512;
 constexpr std::uint32_t MIN_LENGTH_MASK = 0xFFFFFF;
 // Bytes needed after a position for the hash and for the word read of the run check.
 constexpr int LOOKAHEAD = 4;
