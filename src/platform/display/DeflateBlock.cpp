@@ -226,7 +226,8 @@ void DeflateBlock::writeTokens(BitWriter& out, const HuffmanCode& literalLengths
         const std::uint64_t distanceWord =
             distances.code(distanceCode) |
             static_cast<std::uint64_t>(distance - DeflateSymbols::distanceBase(distanceCode)) << distanceBits;
-        bits.put(length | distanceWord << lengthBits, lengthBits + distanceBits + DeflateSymbols::distanceExtraBits(distanceCode));
+        bits.put(length | distanceWord << lengthBits,
+                 lengthBits + distanceBits + DeflateSymbols::distanceExtraBits(distanceCode));
     }
     bits.put(literalLengths.code(DeflateSymbols::END_OF_BLOCK), literalLengths.length(DeflateSymbols::END_OF_BLOCK));
     out = bits;
