@@ -98,7 +98,7 @@ int DeflateEncoder::tokenAt(BitWriter& out, int at)
     const int run = runAt(at);
     if (run >= RUN_LENGTH) {
         addMatch(out, at, {run, 1});
-        insertAfterMatch(at + run - INSERT_TAIL, at + run);
+        insertRunTail(at + run - INSERT_TAIL, at + run);
         return at + run;
     }
     Match match = longestMatch(at, MIN_LENGTH - 1);
@@ -180,6 +180,21 @@ void DeflateEncoder::insert(int at)
     const std::uint32_t hash = hashAt(m_data + at);
     m_previous[static_cast<std::size_t>(at & DISTANCE_MASK)] = m_heads[hash];
     m_heads[hash] = at;
+}
+
+// Indexes the positions in [from, end) at the end of a run of one byte. All but the last two have the same
+// bytes, so each one's previous position with that hash is the one before it: they are chained at once, without
+// looking up the hash for each.
+void DeflateEncoder::insertRunTail(int from, int end)
+{
+    const int sameBytes = std::min(end - (MIN_LENGTH - 1), m_size - LOOKAHEAD + 1);
+    if (sameBytes > from) {
+        const std::uint32_t hash = hashAt(m_data + from);
+        m_previous[static_cast<std::size_t>(from & DISTANCE_MASK)] = m_heads[hash];
+        for (int at = from + 1; at < sameBytes; ++at) m_previous[static_cast<std::size_t>(at & DISTANCE_MASK)] = at - 1;
+        m_heads[hash] = sameBytes - 1;
+    }
+    insertAfterMatch(std::max(from, sameBytes), end);
 }
 
 // Indexes the positions in [from, end) that have a hash.

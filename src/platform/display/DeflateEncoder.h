@@ -37,6 +37,7 @@ private:
     int matchLength(int from, int at, int maxLength) const;
     void insert(int at);
     void insertAfterMatch(int from, int end);
+    void insertRunTail(int from, int end);
     void addMatch(BitWriter& out, int at, const Match& match);
     void addLiteral(BitWriter& out, int at);
     void flushIfFull(BitWriter& out, int end);
