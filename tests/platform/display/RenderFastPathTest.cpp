@@ -190,6 +190,25 @@ INSTANTIATE_TEST_SUITE_P(Colours, RecolouredPicture,
                                                         ColorTransform{1, 1, 1, 1, 0, 0, 0, 60}}),
                          [](const auto& param) { return std::string(param.param.name); });
 
+// The recoloured pixels kept between drawings follow a new colour and pixels that appear on the canvas.
+TEST(RecolouredPicture, FollowsChangesOfTheColourAndOfThePicture)
+{
+    const auto picture = blobOnClearCanvas();
+    Sprite root;
+    auto layer = std::make_shared<Bitmap>(picture);
+    root.addChild(layer);
+    const ColorTransform red = ColorTransform::tint(0xFF0000);
+    const ColorTransform blue = ColorTransform::tint(0x0000FF);
+    layer->setColorTransform(red);
+    EXPECT_EQ(drawn(root, 200, 160)->getPixel32(75, 55), red.apply(0xFF3060C0));
+    layer->setColorTransform(blue);
+    const auto bluePixels = drawn(root, 200, 160);
+    EXPECT_EQ(bluePixels->getPixel32(75, 55), blue.apply(0xFF3060C0));
+    EXPECT_EQ(bluePixels->getPixel32(190, 150), 0u);
+    picture->setPixel32(190, 150, 0x80FFFFFF);
+    EXPECT_EQ(drawn(root, 200, 160)->getPixel32(190, 150), blue.apply(0x80FFFFFF));
+}
+
 TEST(FilteredPicturePlacement, ChangedPicturePixelsAreDrawn)
 {
     const auto picture = blobOnClearCanvas();
