@@ -286,6 +286,9 @@ std::shared_ptr<BitmapData> BitmapDataImage::fromImage(const QImage& image, bool
     impl->image = image.isNull() ? blankImage(0, 0) : image.convertToFormat(QImage::Format_ARGB32_Premultiplied);
     impl->transparent = transparent;
     if (!transparent) impl->makeOpaque(impl->image.rect());
+    // A decoded picture is about to be shown: its visible part is found as it comes in, not in the frame
+    // that first draws it.
+    impl->visible = std::pair{impl->stamp, visibleArea(impl->image)};
     return std::shared_ptr<BitmapData>(new BitmapData(std::move(impl)));
 }
 

@@ -376,6 +376,20 @@ TEST(BitmapDataVisibleBounds, HoldsEveryPixelThatIsNotClear)
     EXPECT_EQ(BitmapData(4, 3, false, 0).visibleBounds(), (Rectangle{0, 0, 4, 3}));
 }
 
+// A decoded picture knows its visible part from the start and follows the changes made to it afterwards.
+TEST(BitmapDataVisibleBounds, OfADecodedPictureFollowItsChanges)
+{
+    BitmapData source(40, 30, true, 0);
+    source.fillRect({12, 5, 9, 14}, 0x80336699);
+    const auto decoded = BitmapData::fromEncoded(source.encodePng());
+    ASSERT_NE(decoded, nullptr);
+    EXPECT_EQ(decoded->visibleBounds(), (Rectangle{12, 5, 9, 14}));
+    decoded->setPixel32(39, 29, 0x01000000);
+    EXPECT_EQ(decoded->visibleBounds(), (Rectangle{12, 5, 28, 25}));
+    decoded->fillRect(decoded->rect(), 0);
+    EXPECT_TRUE(decoded->visibleBounds().isEmpty());
+}
+
 // A single faint pixel anywhere in a row (in every place of the scan's steps and in the rest after them) is
 // found, in the first, a middle and the last row.
 TEST(BitmapDataVisibleBounds, FindsOnePixelAtEveryColumn)
