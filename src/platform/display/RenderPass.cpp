@@ -14,9 +14,7 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdlib>
 #include <cstring>
-#include <new>
 
 namespace qm {
 
@@ -136,21 +134,10 @@ void markSubtreeRendered(DisplayObject& node)
     }
 }
 
-// A clear image of the size whose memory comes zeroed: the pages of a large one that are never written are
-// never touched.
-QImage clearImage(const QSize& size)
-{
-    const auto bytesPerLine = static_cast<qsizetype>(size.width()) * 4;
-    void* pixels = std::calloc(static_cast<std::size_t>(bytesPerLine) * size.height() + 1, 1);
-    if (!pixels) throw std::bad_alloc();
-    return QImage(static_cast<uchar*>(pixels), size.width(), size.height(), bytesPerLine,
-                  QImage::Format_ARGB32_Premultiplied, std::free, pixels);
-}
-
 // The picture with only `area` copied: every pixel outside it is clear in the picture too.
 QImage visiblePart(const QImage& picture, const QRect& area)
 {
-    QImage part = clearImage(picture.size());
+    QImage part = BitmapDataImage::clearImage(picture.size());
     const auto rowBytes = static_cast<std::size_t>(area.width()) * 4;
     for (int y = area.top(); y <= area.bottom(); ++y) {
         std::memcpy(part.scanLine(y) + area.left() * 4, picture.constScanLine(y) + area.left() * 4, rowBytes);
@@ -271,8 +258,7 @@ void RenderPass::renderRecolouredContent(const DisplayObject& node, QPainter& pa
 {
     const QRect area = toPixels(device.mapRect(node.contentBounds())).intersected(m_area);
     if (area.isEmpty()) return;
-    QImage layer(area.size(), QImage::Format_ARGB32_Premultiplied);
-    layer.fill(0);
+    QImage layer = BitmapDataImage::clearImage(area.size());
     {
         QPainter layerPainter(&layer);
         layerPainter.setTransform(toTransform(shifted(device, -area.topLeft())));
@@ -341,9 +327,8 @@ const RenderPass::Layer* RenderPass::reusableLayer(DisplayObject& node, const Ma
 RenderPass::Layer RenderPass::buildLayer(DisplayObject& node, const Matrix& device, const ColorTransform& color,
                                          const QRect& area)
 {
-    Layer layer{QImage(area.size(), QImage::Format_ARGB32_Premultiplied), area.translated(m_offset),
-                shifted(device, m_offset), color, {}};
-    layer.image.fill(0);
+    Layer layer{BitmapDataImage::clearImage(area.size()), area.translated(m_offset), shifted(device, m_offset), color,
+                {}};
     m_collectors.push_back(&layer.masks);
     inFrame(area, [&] {
         QPainter layerPainter(&layer.image);
@@ -363,8 +348,7 @@ void RenderPass::applyMask(QImage& layer, DisplayObject& mask, const QRect& area
     if (m_useCache && (mask.isRenderDirty() || cache.maskStamp == 0)) cache.maskStamp = NodeRenderCache::nextStamp();
     const auto device = maskDevice(mask);
     noteMaskUse({mask.weak_from_this(), cache.maskStamp, device.value_or(Matrix{})});
-    QImage coverage(layer.size(), QImage::Format_ARGB32_Premultiplied);
-    coverage.fill(0);
+    QImage coverage = BitmapDataImage::clearImage(layer.size());
     if (device) {
         m_activeMasks.push_back(&mask);
         inFrame(area, [&] {
