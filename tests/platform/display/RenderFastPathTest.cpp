@@ -70,6 +70,7 @@ struct MatrixCase {
 
 class ColorMatrixPixels : public ::testing::TestWithParam<MatrixCase> {};
 
+// Drawn again and again (a matrix that comes back is worked out ahead for every pixel value).
 TEST_P(ColorMatrixPixels, LayerGetsTheMatrixOfEveryPixel)
 {
     const auto picture = everyAlpha();
@@ -78,13 +79,35 @@ TEST_P(ColorMatrixPixels, LayerGetsTheMatrixOfEveryPixel)
     const auto filter = std::make_shared<ColorMatrixFilter>(GetParam().matrix);
     layer->setFilters({filter});
     root.addChild(layer);
-    expectSamePixels(*drawn(root, 256, 5), *filteredByHand(*picture, *filter));
+    const auto expected = filteredByHand(*picture, *filter);
+    for (int drawing = 0; drawing < 3; ++drawing) expectSamePixels(*drawn(root, 256, 5), *expected);
+}
+
+// Matrices taking turns on one layer: each drawing is that of its own matrix.
+TEST(ColorMatrixPixels, MatricesTakingTurnsEachGiveTheirOwnPixels)
+{
+    const auto picture = everyAlpha();
+    Sprite root;
+    auto layer = std::make_shared<Bitmap>(picture);
+    root.addChild(layer);
+    const std::vector<ColorMatrixFilter::Values> matrices = {
+        alphaFirming(),
+        {0.8, 0, 0, 0, 10, 0, 0.8, 0, 0, 10, 0, 0, 0.8, 0, 10, 0, 0, 0, 0.9, 0},
+        ColorMatrixFilter::identity()};
+    for (int round = 0; round < 3; ++round) {
+        for (const auto& matrix : matrices) {
+            const auto filter = std::make_shared<ColorMatrixFilter>(matrix);
+            layer->setFilters({filter});
+            expectSamePixels(*drawn(root, 256, 5), *filteredByHand(*picture, *filter));
+        }
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Matrices, ColorMatrixPixels,
     ::testing::Values(MatrixCase{"alphaOnly", alphaFirming()},
                       MatrixCase{"eachChannelOnItsOwn", {0.5, 0, 0, 0, 20, 0, 1.2, 0, 0, -10, 0, 0, 0.9, 0, 5, 0, 0, 0, 0.8, 3}},
+                      MatrixCase{"sameOnEveryColour", {0.7, 0, 0, 0, 30, 0, 0.7, 0, 0, 30, 0, 0, 0.7, 0, 30, 0, 0, 0, 1.2, -20}},
                       MatrixCase{"channelsMixed", {0.3, 0.6, 0.1, 0, 0, 0.3, 0.6, 0.1, 0, 0, 0, 0, 1, 0.2, 0, 0, 0, 0, 1, 0}},
                       MatrixCase{"clearBecomesVisible", {1, 0, 0, 0, 0, 0, 1, 0, 0, 0, 0, 0, 1, 0, 0, 0, 0, 0, 1, 60}}),
     [](const auto& param) { return param.param.name; });
