@@ -216,32 +216,36 @@ struct PremultipliedTables {
     }
 };
 
-// The matrices met lately (the most recent first) and the tables of those met more than once: making the
-// tables costs more than filtering one layer the other way, so a matrix gets them when it comes back (as the
-// firming of every character layer does), never for one that changes all the time (an animation).
+// The matrices met lately (the most recent first), with what is kept of those met more than once: making the
+// premultiplied tables costs more than filtering one layer the other way, so a matrix gets them when it comes
+// back (as the firming of every character layer does), never one that changes all the time (an animation).
+// Any other matrix that comes back keeps its results from one layer to the next.
 class RecentMatrices {
 public:
-    const PremultipliedTables* tablesFor(const ColorMatrixFilter::Values& matrix, const ChannelTables& tables)
+    using KnownResults = PixelEffects::RecolourSlots<14>;
+
+    struct Entry {
+        ColorMatrixFilter::Values matrix;
+        std::unique_ptr<PremultipliedTables> tables;
+        std::unique_ptr<KnownResults> known;
+    };
+
+    // The matrix's entry when it was met before; none (and it is noted) the first time.
+    Entry* cameBack(const ColorMatrixFilter::Values& matrix)
     {
         const auto found = std::find_if(m_entries.begin(), m_entries.end(),
                                         [&matrix](const Entry& entry) { return entry.matrix == matrix; });
         if (found == m_entries.end()) {
             if (m_entries.size() == CAPACITY) m_entries.pop_back();
-            m_entries.insert(m_entries.begin(), Entry{matrix, nullptr});
+            m_entries.insert(m_entries.begin(), Entry{matrix, nullptr, nullptr});
             return nullptr;
         }
         std::rotate(m_entries.begin(), found, found + 1);
-        Entry& entry = m_entries.front();
-        if (!entry.tables) entry.tables = std::make_unique<PremultipliedTables>(tables);
-        return entry.tables.get();
+        return &m_entries.front();
     }
 
 private:
     static constexpr std::size_t CAPACITY = 8;
-    struct Entry {
-        ColorMatrixFilter::Values matrix;
-        std::unique_ptr<PremultipliedTables> tables;
-    };
     std::vector<Entry> m_entries;
 };
 
@@ -284,17 +288,23 @@ void PixelEffects::apply(QImage& layer, const Filter& filter)
 
 void PixelEffects::applyColorMatrix(QImage& layer, const ColorMatrixFilter& matrix)
 {
+    thread_local RecentMatrices recent;
+    RecentMatrices::Entry* again = recent.cameBack(matrix.matrix());
     const auto tables = ChannelTables::of(matrix);
     if (!tables) {
-        recolour(layer, [&matrix](std::uint32_t argb) { return matrix.apply(argb); }, layer.rect());
-        return;
-    }
-    if (PremultipliedTables::fits(*tables)) {
-        thread_local RecentMatrices recent;
-        if (const PremultipliedTables* premultiplied = recent.tablesFor(matrix.matrix(), *tables)) {
-            applyTables(layer, *premultiplied);
+        const auto apply = [&matrix](std::uint32_t argb) { return matrix.apply(argb); };
+        if (!again) {
+            recolour(layer, apply, layer.rect());
             return;
         }
+        if (!again->known) again->known = std::make_unique<RecentMatrices::KnownResults>(qPremultiply(matrix.apply(0)));
+        again->known->recolour(layer, apply, layer.rect());
+        return;
+    }
+    if (again && PremultipliedTables::fits(*tables)) {
+        if (!again->tables) again->tables = std::make_unique<PremultipliedTables>(*tables);
+        applyTables(layer, *again->tables);
+        return;
     }
     recolour(layer, [&tables](std::uint32_t argb) { return tables->apply(argb); }, layer.rect());
 }

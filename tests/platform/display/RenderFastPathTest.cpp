@@ -93,6 +93,8 @@ TEST(ColorMatrixPixels, MatricesTakingTurnsEachGiveTheirOwnPixels)
     const std::vector<ColorMatrixFilter::Values> matrices = {
         alphaFirming(),
         {0.8, 0, 0, 0, 10, 0, 0.8, 0, 0, 10, 0, 0, 0.8, 0, 10, 0, 0, 0, 0.9, 0},
+        {0.3, 0.6, 0.1, 0, 0, 0.3, 0.6, 0.1, 0, 0, 0, 0, 1, 0.2, 0, 0, 0, 0, 1.5, -40},
+        {0.2, 0.7, 0.1, 0, 5, 0.2, 0.7, 0.1, 0, 5, 0.1, 0, 0.9, 0, 0, 0, 0, 0, 1.5, -40},
         ColorMatrixFilter::identity()};
     for (int round = 0; round < 3; ++round) {
         for (const auto& matrix : matrices) {
