@@ -222,7 +222,7 @@ struct PremultipliedTables {
 // Any other matrix that comes back keeps its results from one layer to the next.
 class RecentMatrices {
 public:
-    using KnownResults = PixelEffects::RecolourSlots<14>;
+    using KnownResults = PixelEffects::RecolourSlots<11>;
 
     struct Entry {
         ColorMatrixFilter::Values matrix;

@@ -258,7 +258,8 @@ void RenderPass::renderRecolouredContent(const DisplayObject& node, QPainter& pa
 {
     const QRect area = toPixels(device.mapRect(node.contentBounds())).intersected(m_area);
     if (area.isEmpty()) return;
-    QImage layer = BitmapDataImage::clearImage(area.size());
+    QImage layer(area.size(), QImage::Format_ARGB32_Premultiplied);
+    layer.fill(0);
     {
         QPainter layerPainter(&layer);
         layerPainter.setTransform(toTransform(shifted(device, -area.topLeft())));
@@ -327,8 +328,9 @@ const RenderPass::Layer* RenderPass::reusableLayer(DisplayObject& node, const Ma
 RenderPass::Layer RenderPass::buildLayer(DisplayObject& node, const Matrix& device, const ColorTransform& color,
                                          const QRect& area)
 {
-    Layer layer{BitmapDataImage::clearImage(area.size()), area.translated(m_offset), shifted(device, m_offset), color,
-                {}};
+    Layer layer{QImage(area.size(), QImage::Format_ARGB32_Premultiplied), area.translated(m_offset),
+                shifted(device, m_offset), color, {}};
+    layer.image.fill(0);
     m_collectors.push_back(&layer.masks);
     inFrame(area, [&] {
         QPainter layerPainter(&layer.image);
@@ -348,7 +350,8 @@ void RenderPass::applyMask(QImage& layer, DisplayObject& mask, const QRect& area
     if (m_useCache && (mask.isRenderDirty() || cache.maskStamp == 0)) cache.maskStamp = NodeRenderCache::nextStamp();
     const auto device = maskDevice(mask);
     noteMaskUse({mask.weak_from_this(), cache.maskStamp, device.value_or(Matrix{})});
-    QImage coverage = BitmapDataImage::clearImage(layer.size());
+    QImage coverage(layer.size(), QImage::Format_ARGB32_Premultiplied);
+    coverage.fill(0);
     if (device) {
         m_activeMasks.push_back(&mask);
         inFrame(area, [&] {
