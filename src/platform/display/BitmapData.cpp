@@ -13,7 +13,9 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstdlib>
 #include <cstring>
+#include <new>
 #include <utility>
 
 namespace qm {
@@ -107,10 +109,15 @@ struct BitmapData::Impl {
 BitmapData::BitmapData(int width, int height, bool transparent, std::uint32_t fillColor)
     : m_impl(std::make_unique<Impl>())
 {
-    m_impl->image = blankImage(width, height);
     m_impl->transparent = transparent;
     if (!transparent) fillColor |= 0xFF000000;
-    m_impl->image.fill(qPremultiply(fillColor));
+    const QRgb fill = qPremultiply(fillColor);
+    if (fill == 0) {
+        m_impl->image = BitmapDataImage::clearImage(QSize(width, height));
+        return;
+    }
+    m_impl->image = blankImage(width, height);
+    m_impl->image.fill(fill);
 }
 
 BitmapData::BitmapData(std::unique_ptr<Impl> impl) : m_impl(std::move(impl)) {}
@@ -286,7 +293,20 @@ std::shared_ptr<BitmapData> BitmapDataImage::fromImage(const QImage& image, bool
     impl->image = image.isNull() ? blankImage(0, 0) : image.convertToFormat(QImage::Format_ARGB32_Premultiplied);
     impl->transparent = transparent;
     if (!transparent) impl->makeOpaque(impl->image.rect());
+    // A decoded picture is about to be shown: its visible part is found as it comes in, not in the frame
+    // that first draws it.
+    impl->visible = std::pair{impl->stamp, visibleArea(impl->image)};
     return std::shared_ptr<BitmapData>(new BitmapData(std::move(impl)));
+}
+
+QImage BitmapDataImage::clearImage(const QSize& size)
+{
+    if (size.isEmpty()) return blankImage(size.width(), size.height());
+    const auto bytesPerLine = static_cast<qsizetype>(size.width()) * 4;
+    void* pixels = std::calloc(static_cast<std::size_t>(bytesPerLine) * static_cast<std::size_t>(size.height()), 1);
+    if (!pixels) throw std::bad_alloc();
+    return QImage(static_cast<uchar*>(pixels), size.width(), size.height(), bytesPerLine,
+                  QImage::Format_ARGB32_Premultiplied, std::free, pixels);
 }
 
 const QImage& BitmapDataImage::image(const BitmapData& data)

@@ -1,8 +1,10 @@
 #include "platform/display/PixelEffects.h"
 
+#include <algorithm>
 #include <array>
 #include <bit>
 #include <cmath>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -181,6 +183,81 @@ struct ChannelTables {
     }
 };
 
+// The premultiplied results of channel tables that treat red, green and blue alike (as the alpha firming
+// does): for each alpha a table from a premultiplied channel to its result, read from the pixel-by-pixel way
+// itself (un-premultiply, tables, premultiply), so that the two agree to the bit. No look-up misses.
+struct PremultipliedTables {
+    static constexpr std::size_t VALUES = 256;
+    std::array<std::uint8_t, VALUES> alpha{};
+    std::vector<std::uint8_t> channel = std::vector<std::uint8_t>(VALUES * VALUES);
+
+    static bool fits(const ChannelTables& tables)
+    {
+        return tables.table[0] == tables.table[1] && tables.table[1] == tables.table[2];
+    }
+
+    explicit PremultipliedTables(const ChannelTables& tables)
+    {
+        for (std::uint32_t a = 0; a < VALUES; ++a) {
+            for (std::uint32_t v = 0; v < VALUES; ++v) {
+                const QRgb out = qPremultiply(tables.apply(qUnpremultiply(a << 24 | v * 0x010101u)));
+                channel[a * VALUES + v] = static_cast<std::uint8_t>(out);
+                alpha[a] = static_cast<std::uint8_t>(out >> 24);
+            }
+        }
+    }
+
+    QRgb apply(QRgb pixel) const
+    {
+        const std::uint32_t a = pixel >> 24;
+        const std::uint8_t* row = &channel[a * VALUES];
+        return std::uint32_t{alpha[a]} << 24 | std::uint32_t{row[(pixel >> 16) & 0xFF]} << 16 |
+               std::uint32_t{row[(pixel >> 8) & 0xFF]} << 8 | row[pixel & 0xFF];
+    }
+};
+
+// The matrices met lately (the most recent first), with what is kept of those met more than once: making the
+// premultiplied tables costs more than filtering one layer the other way, so a matrix gets them when it comes
+// back (as the firming of every character layer does), never one that changes all the time (an animation).
+// Any other matrix that comes back keeps its results from one layer to the next.
+class RecentMatrices {
+public:
+    using KnownResults = PixelEffects::RecolourSlots<11>;
+
+    struct Entry {
+        ColorMatrixFilter::Values matrix;
+        std::unique_ptr<PremultipliedTables> tables;
+        std::unique_ptr<KnownResults> known;
+    };
+
+    // The matrix's entry when it was met before; none (and it is noted) the first time.
+    Entry* cameBack(const ColorMatrixFilter::Values& matrix)
+    {
+        const auto found = std::find_if(m_entries.begin(), m_entries.end(),
+                                        [&matrix](const Entry& entry) { return entry.matrix == matrix; });
+        if (found == m_entries.end()) {
+            if (m_entries.size() == CAPACITY) m_entries.pop_back();
+            m_entries.insert(m_entries.begin(), Entry{matrix, nullptr, nullptr});
+            return nullptr;
+        }
+        std::rotate(m_entries.begin(), found, found + 1);
+        return &m_entries.front();
+    }
+
+private:
+    static constexpr std::size_t CAPACITY = 8;
+    std::vector<Entry> m_entries;
+};
+
+void applyTables(QImage& layer, const PremultipliedTables& tables)
+{
+    const int width = layer.width();
+    for (int y = 0; y < layer.height(); ++y) {
+        auto* line = reinterpret_cast<QRgb*>(layer.scanLine(y));
+        for (int x = 0; x < width; ++x) line[x] = tables.apply(line[x]);
+    }
+}
+
 void blurAlpha(std::vector<std::uint8_t>& alpha, int width, int height, const GlowFilter& glow)
 {
     const BoxKernel horizontal(glow.blurX());
@@ -211,9 +288,22 @@ void PixelEffects::apply(QImage& layer, const Filter& filter)
 
 void PixelEffects::applyColorMatrix(QImage& layer, const ColorMatrixFilter& matrix)
 {
+    thread_local RecentMatrices recent;
+    RecentMatrices::Entry* again = recent.cameBack(matrix.matrix());
     const auto tables = ChannelTables::of(matrix);
     if (!tables) {
-        recolour(layer, [&matrix](std::uint32_t argb) { return matrix.apply(argb); }, layer.rect());
+        const auto apply = [&matrix](std::uint32_t argb) { return matrix.apply(argb); };
+        if (!again) {
+            recolour(layer, apply, layer.rect());
+            return;
+        }
+        if (!again->known) again->known = std::make_unique<RecentMatrices::KnownResults>(qPremultiply(matrix.apply(0)));
+        again->known->recolour(layer, apply, layer.rect());
+        return;
+    }
+    if (again && PremultipliedTables::fits(*tables)) {
+        if (!again->tables) again->tables = std::make_unique<PremultipliedTables>(*tables);
+        applyTables(layer, *again->tables);
         return;
     }
     recolour(layer, [&tables](std::uint32_t argb) { return tables->apply(argb); }, layer.rect());

@@ -18,6 +18,25 @@ TEST(BitmapData, ReadsOutsideTheBitmapAreZero)
     EXPECT_EQ(data.getPixel32(2.9, 1.9), 0xFF112233u);
 }
 
+// A new clear bitmap is transparent black everywhere, also where the memory of a painted one was just given
+// back, small and large.
+TEST(BitmapData, NewClearBitmapIsClearEverywhere)
+{
+    for (const int side : {3, 700}) {
+        for (int round = 0; round < 3; ++round) {
+            BitmapData data(side, side, true, 0);
+            int visible = 0;
+            for (int y = 0; y < side; y += 7) {
+                for (int x = 0; x < side; x += 5) visible += data.getPixel32(x, y) != 0 ? 1 : 0;
+            }
+            EXPECT_EQ(visible, 0) << side;
+            EXPECT_TRUE(data.visibleBounds().isEmpty()) << side;
+            data.fillRect(data.rect(), 0xFF804020);
+            EXPECT_EQ(data.getPixel32(side - 1, side - 1), 0xFF804020u);
+        }
+    }
+}
+
 TEST(BitmapData, PixelsReadBackUnpremultiplied)
 {
     BitmapData data(2, 2, true, 0);

@@ -70,6 +70,7 @@ struct MatrixCase {
 
 class ColorMatrixPixels : public ::testing::TestWithParam<MatrixCase> {};
 
+// Drawn again and again (a matrix that comes back is worked out ahead for every pixel value).
 TEST_P(ColorMatrixPixels, LayerGetsTheMatrixOfEveryPixel)
 {
     const auto picture = everyAlpha();
@@ -78,13 +79,37 @@ TEST_P(ColorMatrixPixels, LayerGetsTheMatrixOfEveryPixel)
     const auto filter = std::make_shared<ColorMatrixFilter>(GetParam().matrix);
     layer->setFilters({filter});
     root.addChild(layer);
-    expectSamePixels(*drawn(root, 256, 5), *filteredByHand(*picture, *filter));
+    const auto expected = filteredByHand(*picture, *filter);
+    for (int drawing = 0; drawing < 3; ++drawing) expectSamePixels(*drawn(root, 256, 5), *expected);
+}
+
+// Matrices taking turns on one layer: each drawing is that of its own matrix.
+TEST(ColorMatrixPixels, MatricesTakingTurnsEachGiveTheirOwnPixels)
+{
+    const auto picture = everyAlpha();
+    Sprite root;
+    auto layer = std::make_shared<Bitmap>(picture);
+    root.addChild(layer);
+    const std::vector<ColorMatrixFilter::Values> matrices = {
+        alphaFirming(),
+        {0.8, 0, 0, 0, 10, 0, 0.8, 0, 0, 10, 0, 0, 0.8, 0, 10, 0, 0, 0, 0.9, 0},
+        {0.3, 0.6, 0.1, 0, 0, 0.3, 0.6, 0.1, 0, 0, 0, 0, 1, 0.2, 0, 0, 0, 0, 1.5, -40},
+        {0.2, 0.7, 0.1, 0, 5, 0.2, 0.7, 0.1, 0, 5, 0.1, 0, 0.9, 0, 0, 0, 0, 0, 1.5, -40},
+        ColorMatrixFilter::identity()};
+    for (int round = 0; round < 3; ++round) {
+        for (const auto& matrix : matrices) {
+            const auto filter = std::make_shared<ColorMatrixFilter>(matrix);
+            layer->setFilters({filter});
+            expectSamePixels(*drawn(root, 256, 5), *filteredByHand(*picture, *filter));
+        }
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Matrices, ColorMatrixPixels,
     ::testing::Values(MatrixCase{"alphaOnly", alphaFirming()},
                       MatrixCase{"eachChannelOnItsOwn", {0.5, 0, 0, 0, 20, 0, 1.2, 0, 0, -10, 0, 0, 0.9, 0, 5, 0, 0, 0, 0.8, 3}},
+                      MatrixCase{"sameOnEveryColour", {0.7, 0, 0, 0, 30, 0, 0.7, 0, 0, 30, 0, 0, 0.7, 0, 30, 0, 0, 0, 1.2, -20}},
                       MatrixCase{"channelsMixed", {0.3, 0.6, 0.1, 0, 0, 0.3, 0.6, 0.1, 0, 0, 0, 0, 1, 0.2, 0, 0, 0, 0, 1, 0}},
                       MatrixCase{"clearBecomesVisible", {1, 0, 0, 0, 0, 0, 1, 0, 0, 0, 0, 0, 1, 0, 0, 0, 0, 0, 1, 60}}),
     [](const auto& param) { return param.param.name; });
@@ -189,6 +214,25 @@ INSTANTIATE_TEST_SUITE_P(Colours, RecolouredPicture,
                                            RecolourCase{"clearBecomesVisible",
                                                         ColorTransform{1, 1, 1, 1, 0, 0, 0, 60}}),
                          [](const auto& param) { return std::string(param.param.name); });
+
+// The recoloured pixels kept between drawings follow a new colour and pixels that appear on the canvas.
+TEST(RecolouredPicture, FollowsChangesOfTheColourAndOfThePicture)
+{
+    const auto picture = blobOnClearCanvas();
+    Sprite root;
+    auto layer = std::make_shared<Bitmap>(picture);
+    root.addChild(layer);
+    const ColorTransform red = ColorTransform::tint(0xFF0000);
+    const ColorTransform blue = ColorTransform::tint(0x0000FF);
+    layer->setColorTransform(red);
+    EXPECT_EQ(drawn(root, 200, 160)->getPixel32(75, 55), red.apply(0xFF3060C0));
+    layer->setColorTransform(blue);
+    const auto bluePixels = drawn(root, 200, 160);
+    EXPECT_EQ(bluePixels->getPixel32(75, 55), blue.apply(0xFF3060C0));
+    EXPECT_EQ(bluePixels->getPixel32(190, 150), 0u);
+    picture->setPixel32(190, 150, 0x80FFFFFF);
+    EXPECT_EQ(drawn(root, 200, 160)->getPixel32(190, 150), blue.apply(0x80FFFFFF));
+}
 
 TEST(FilteredPicturePlacement, ChangedPicturePixelsAreDrawn)
 {
@@ -355,6 +399,20 @@ TEST(BitmapDataVisibleBounds, HoldsEveryPixelThatIsNotClear)
     data.fillRect(data.rect(), 0);
     EXPECT_TRUE(data.visibleBounds().isEmpty());
     EXPECT_EQ(BitmapData(4, 3, false, 0).visibleBounds(), (Rectangle{0, 0, 4, 3}));
+}
+
+// A decoded picture knows its visible part from the start and follows the changes made to it afterwards.
+TEST(BitmapDataVisibleBounds, OfADecodedPictureFollowItsChanges)
+{
+    BitmapData source(40, 30, true, 0);
+    source.fillRect({12, 5, 9, 14}, 0x80336699);
+    const auto decoded = BitmapData::fromEncoded(source.encodePng());
+    ASSERT_NE(decoded, nullptr);
+    EXPECT_EQ(decoded->visibleBounds(), (Rectangle{12, 5, 9, 14}));
+    decoded->setPixel32(39, 29, 0x01000000);
+    EXPECT_EQ(decoded->visibleBounds(), (Rectangle{12, 5, 28, 25}));
+    decoded->fillRect(decoded->rect(), 0);
+    EXPECT_TRUE(decoded->visibleBounds().isEmpty());
 }
 
 // A single faint pixel anywhere in a row (in every place of the scan's steps and in the rest after them) is
