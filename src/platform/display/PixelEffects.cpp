@@ -290,23 +290,26 @@ void PixelEffects::applyColorMatrix(QImage& layer, const ColorMatrixFilter& matr
 {
     thread_local RecentMatrices recent;
     RecentMatrices::Entry* again = recent.cameBack(matrix.matrix());
-    const auto tables = ChannelTables::of(matrix);
-    if (!tables) {
-        const auto apply = [&matrix](std::uint32_t argb) { return matrix.apply(argb); };
-        if (!again) {
-            recolour(layer, apply, layer.rect());
-            return;
-        }
-        if (!again->known) again->known = std::make_unique<RecentMatrices::KnownResults>(qPremultiply(matrix.apply(0)));
-        again->known->recolour(layer, apply, layer.rect());
-        return;
-    }
-    if (again && PremultipliedTables::fits(*tables)) {
-        if (!again->tables) again->tables = std::make_unique<PremultipliedTables>(*tables);
+    if (again && again->tables) {
         applyTables(layer, *again->tables);
         return;
     }
-    recolour(layer, [&tables](std::uint32_t argb) { return tables->apply(argb); }, layer.rect());
+    if (const auto tables = ChannelTables::of(matrix)) {
+        if (again && PremultipliedTables::fits(*tables)) {
+            again->tables = std::make_unique<PremultipliedTables>(*tables);
+            applyTables(layer, *again->tables);
+        } else {
+            recolour(layer, [&tables](std::uint32_t argb) { return tables->apply(argb); }, layer.rect());
+        }
+        return;
+    }
+    const auto apply = [&matrix](std::uint32_t argb) { return matrix.apply(argb); };
+    if (!again) {
+        recolour(layer, apply, layer.rect());
+        return;
+    }
+    if (!again->known) again->known = std::make_unique<RecentMatrices::KnownResults>(qPremultiply(matrix.apply(0)));
+    again->known->recolour(layer, apply, layer.rect());
 }
 
 QM_VECTOR_CLONES void PixelEffects::applyGlow(QImage& layer, const GlowFilter& glow)
