@@ -65,8 +65,8 @@ second_save_keeps_both() {
   e2e_click_settled 15c-second-saved 15b-second-named "$store_x" "$store_y"
   [ "$(saved_names | tr '\n' ' ')" = "$avatar_name $second_name " ] ||
     e2e_fail "the site's gallery holds '$(saved_names | tr '\n' ' ')', not $avatar_name and $second_name"
-  e2e_click_settled 15d-unlock-again 15c-second-saved "$saved_close_x" "$saved_close_y"
-  e2e_click_settled 15e-menu-again 15d-unlock-again "$unlock_close_x" "$unlock_close_y"
+  # The item for saving is unlocked already, so no unlock dialog comes between.
+  e2e_click_settled 15d-menu-again 15c-second-saved "$saved_close_x" "$saved_close_y"
 }
 
 e2e_fresh_site

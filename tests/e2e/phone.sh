@@ -8,7 +8,8 @@
 # gives another random avatar; and after the program has been ended and started again, the gallery shows the
 # saved avatars with their names. A damaged save file, with a temporary file left by a killed save beside it,
 # gives a gallery that says the saved avatars could not be read and where the file is kept, and the temporary
-# file is gone. A screenshot at each step is kept in the build's e2e-screenshots folder.
+# file is gone. With a plain file where the storage folder would be made, the program runs without its gallery,
+# which says so, and a save says that the device storage cannot be written. A screenshot at each step is kept in the build's e2e-screenshots folder.
 # Usage: phone.sh
 source "$(dirname "$0")/e2e-lib.sh"
 e2e_private_network "$0" "$@"
@@ -22,7 +23,8 @@ pictures=$E2E_SHOTS/pictures
 # region where the avatar stands, the top bar's save. Save and share menu: save to the gallery, save to the
 # camera roll. Save dialog: name, save, and the close of its outcome. Camera-roll dialog: its panel and close.
 # Randomiser: a point of its yellow button and the region of its avatar. Gallery: a point of the edit button's
-# face, the regions of the front avatar and of its name.
+# face, the regions of the front avatar, of its name and of the notice on the device storage. The region of the
+# save dialog's outcome.
 new_x=240 new_y=617 new_face_y=607 random_x=240 random_y=669 gallery_x=240 gallery_y=721
 next_x=437 face_y=144 tile_x=300 tile_y=676 builder_avatar=160x300+160+270 save_x=360 save_y=30
 menu_save_x=240 menu_save_y=505 menu_camera_x=240 menu_camera_y=685
@@ -30,6 +32,7 @@ name_x=266 name_y=413 store_x=291 store_y=491 saved_close_x=240 saved_close_y=43
 camera_panel=440x180+20+310 camera_close_x=240 camera_close_y=452
 ready_x=60 ready_y=771 random_avatar=260x360+110+230
 edit_x=60 edit_y=724 front_avatar=160x300+160+300 front_name=240x36+120+566 storage_notice=440x60+20+172
+save_outcome=440x120+20+340
 
 # The home of the run: the desktop's user folders point into it, so the camera roll is the run's own.
 run_home() {
@@ -168,4 +171,24 @@ e2e_click_settled 22-damaged-gallery 21-damaged-file "$gallery_x" "$gallery_y"
 e2e_region_differs 02-empty-gallery 22-damaged-gallery "$storage_notice" ||
   e2e_fail "the gallery says nothing of the damaged save file"
 [ "$(cat "$data/QuillmoorAvatar.file")" = "not a saved gallery" ] || e2e_fail "the damaged file was changed"
+
+# No storage folder can be made: the creator still runs, the gallery says why it is empty, and a save fails
+# with the name field kept for another try.
+e2e_stop_program
+rm -rf "$data" && printf 'in the way' >"$data"
+start_phone 23-no-storage
+e2e_click_settled 24-no-storage-gallery 23-no-storage "$gallery_x" "$gallery_y"
+e2e_region_differs 22-damaged-gallery 24-no-storage-gallery "$storage_notice" ||
+  e2e_fail "the gallery does not say that the device storage cannot be used"
+e2e_key_settled 25-no-storage-start 24-no-storage-gallery Escape
+e2e_click "$new_x" "$new_y"
+e2e_wait_yellow 26-no-storage-builder "$next_x" "$face_y" 10
+e2e_wait_settled 26-no-storage-builder "" 10
+e2e_click_settled 27-no-storage-menu 26-no-storage-builder "$save_x" "$save_y"
+e2e_click_settled 28-no-storage-save 27-no-storage-menu "$menu_save_x" "$menu_save_y"
+e2e_type_into "$name_x" "$name_y" "$avatar_name"
+e2e_wait_settled 29-no-storage-named 28-no-storage-save 5
+e2e_click_settled 30-not-saved 29-no-storage-named "$store_x" "$store_y"
+e2e_region_differs 10-saved 30-not-saved "$save_outcome" || e2e_fail "the failed save looks like a saved one"
+[ -f "$data" ] || e2e_fail "the file in the storage folder's place was changed"
 echo "e2e: phone ok, screenshots in $E2E_SHOTS"
