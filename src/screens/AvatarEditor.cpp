@@ -186,6 +186,9 @@ TextFieldPtr AvatarEditor::makeNotice(const std::string& entry, const std::strin
 {
     const LayoutRecord place = m_config.section(SECTION).layout(entry);
     TextFieldPtr notice = TextLook::makeText(text, place.number("fontSize"), TextLook::WHITE, "center");
+    TextFormat centred = notice->textFormatAt(0);
+    centred.align = TextFormatAlign::Center;
+    notice->setTextFormat(centred);
     notice->setFilters({TextLook::outline()});
     notice->setPosition(roundHalfUp((stageWidth() - notice->width()) / 2),
                         roundHalfUp(place.number("yPos") * stageHeight()));
