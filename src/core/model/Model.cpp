@@ -9,6 +9,7 @@
 #include "platform/media/SoundBank.h"
 #include "platform/time/Clock.h"
 
+#include <charconv>
 #include <iostream>
 
 namespace qm {
@@ -177,6 +178,20 @@ void Model::toSaveXML(const pugi::xml_node& character)
 void Model::toSaveXMLData(const Document& list, SaveCallBackError onFailure)
 {
     m_gallery.overwrite(galleryAddresses(), m_qmLoginId, list, std::move(onFailure));
+}
+
+// The site's ids are texts; only a plain number names an object.
+void Model::setUnlockedItems(std::optional<std::vector<std::string>> items)
+{
+    m_unlockedItems = std::move(items);
+    m_unlockedIds.clear();
+    if (!m_unlockedItems) return;
+    for (const std::string& entry : *m_unlockedItems) {
+        int id = 0;
+        const char* end = entry.data() + entry.size();
+        const auto [stop, error] = std::from_chars(entry.data(), end, id);
+        if (!entry.empty() && error == std::errc{} && stop == end) m_unlockedIds.insert(id);
+    }
 }
 
 void Model::login(std::function<void()> callback, bool disableUnlockList)
