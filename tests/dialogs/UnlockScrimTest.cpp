@@ -122,6 +122,7 @@ TEST_F(UnlockScrimTest, AShareUnlocksTheItemOnEveryBodyTypeAndPreviewsItOnTheOne
         EXPECT_FALSE(carousels[i]->tiles().front()->locked()) << topBuns[i];
     }
     EXPECT_TRUE(AssetManager::instance().getObjectById(WIZARD_ROBE)->locked());
+    harness().savePng("unlock-preview-dressed-body-type.png");
 }
 
 TEST_F(UnlockScrimTest, NewItemsArePreviewedLastListedFirstOnePerClose)
