@@ -6,7 +6,6 @@
 #include "platform/display/Stage.h"
 #include "platform/net/FormEncoder.h"
 
-#include <charconv>
 #include <cmath>
 #include <optional>
 
@@ -14,20 +13,10 @@ namespace qm {
 
 namespace {
 
-// The object id of a listed id; none for an id that is not a plain number.
-std::optional<int> listedObjectId(const std::string& id)
-{
-    int number = 0;
-    const char* end = id.data() + id.size();
-    const auto [stop, error] = std::from_chars(id.data(), end, number);
-    if (id.empty() || error != std::errc{} || stop != end) return std::nullopt;
-    return number;
-}
-
 // The item a listed id names, shown on the body type being dressed when that body type has it.
 CharacterItemPtr previewedItem(const std::string& id)
 {
-    const std::optional<int> objectId = listedObjectId(id);
+    const std::optional<int> objectId = Model::listedObjectId(id);
     if (!objectId) return nullptr;
     const AssetManager& catalogue = AssetManager::instance();
     if (CharacterItemPtr dressed = catalogue.sameItemOn(*objectId, Model::instance().bodyTypeId())) return dressed;
@@ -171,7 +160,7 @@ void UnlockScrim::unlockListed(const std::vector<std::string>& ids)
     SaveShareEvent complete(SaveShareEvent::UNLOCKED_ITEMS_LIST_COMPLETE, {.items = ids});
     sendOnStage(complete);
     for (const std::string& id : ids) {
-        const std::optional<int> objectId = listedObjectId(id);
+        const std::optional<int> objectId = Model::listedObjectId(id);
         if (!objectId) continue;
         for (const CharacterItemPtr& item : AssetManager::instance().sameItems(*objectId)) item->setLocked(false);
     }

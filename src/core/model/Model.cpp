@@ -180,18 +180,22 @@ void Model::toSaveXMLData(const Document& list, SaveCallBackError onFailure)
     m_gallery.overwrite(galleryAddresses(), m_qmLoginId, list, std::move(onFailure));
 }
 
-// The site's ids are texts; only a plain number names an object.
+std::optional<int> Model::listedObjectId(const std::string& id)
+{
+    int number = 0;
+    const char* end = id.data() + id.size();
+    const auto [stop, error] = std::from_chars(id.data(), end, number);
+    if (id.empty() || error != std::errc{} || stop != end) return std::nullopt;
+    return number;
+}
+
 void Model::setUnlockedItems(std::optional<std::vector<std::string>> items)
 {
     m_unlockedItems = std::move(items);
     m_unlockedIds.clear();
     if (!m_unlockedItems) return;
-    for (const std::string& entry : *m_unlockedItems) {
-        int id = 0;
-        const char* end = entry.data() + entry.size();
-        const auto [stop, error] = std::from_chars(entry.data(), end, id);
-        if (!entry.empty() && error == std::errc{} && stop == end) m_unlockedIds.insert(id);
-    }
+    for (const std::string& entry : *m_unlockedItems)
+        if (const std::optional<int> id = listedObjectId(entry)) m_unlockedIds.insert(*id);
 }
 
 void Model::login(std::function<void()> callback, bool disableUnlockList)

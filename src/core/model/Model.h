@@ -89,6 +89,8 @@ public:
     // The object ids unlocked for the signed-in user, in the site's order; none until the site answered.
     const std::optional<std::vector<std::string>>& unlockedItems() const { return m_unlockedItems; }
     void setUnlockedItems(std::optional<std::vector<std::string>> items);
+    // The object a listed id names: the id read as a plain number; none for any other text.
+    static std::optional<int> listedObjectId(const std::string& id);
     // Whether the list names the id as a plain number; every tile asks, so this is a set lookup.
     bool isUnlocked(int objectId) const { return m_unlockedIds.count(objectId) != 0; }
 
