@@ -1,4 +1,5 @@
-// Art: an SVG art document read by the art library and its symbol drawn at two scales.
+// Art: an SVG art document read by the art library and its symbol drawn at two scales. A symbol it makes has
+// at least one frame, and a jump to any frame lands on one of them.
 #include "platform/display/BitmapData.h"
 #include "platform/display/Matrix.h"
 #include "platform/media/ArtLibrary.h"
@@ -47,9 +48,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     ArtLibrary::instance().setRoot(root().string());
     const ArtSymbolPtr symbol = ArtLibrary::instance().create(SYMBOL);
     if (!symbol) return 0;
+    if (symbol->totalFrames() < 1) __builtin_trap();
     draw(*symbol, 1);
     draw(*symbol, 3);
-    symbol->gotoFrame(symbol->totalFrames());
+    symbol->gotoFrame(symbol->totalFrames() + 1);
+    if (symbol->currentFrame() != symbol->totalFrames()) __builtin_trap();
     draw(*symbol, 0.5);
     return 0;
 }

@@ -1,5 +1,9 @@
-// Device asset bundles: the index read and checked, then every picture the input could name made.
+// Device asset bundles: the index read and checked, then every picture the input could name made. A refusal says
+// why; only a name the bundle holds makes a picture, and none is larger than the picture limit.
 #include "core/device/AssetBundle.h"
+#include "platform/display/Bitmap.h"
+#include "platform/display/BitmapData.h"
+#include "platform/net/UrlLoader.h"
 #include "support/FuzzInput.h"
 
 #include <cctype>
@@ -33,7 +37,17 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     using namespace qm;
     const FuzzInput input(data, size);
     const AssetBundle::Reading reading = AssetBundle::fromBytes(input.bytes());
-    if (!reading.ok()) return 0;
-    for (const std::string& name : namesIn(input.text())) reading.bundle->create(name);
+    if (!reading.ok()) {
+        if (reading.error.empty()) __builtin_trap();
+        return 0;
+    }
+    for (const std::string& name : namesIn(input.text())) {
+        const std::shared_ptr<Bitmap> picture = reading.bundle->create(name);
+        if (!picture) continue;
+        const BitmapDataPtr& pixels = picture->bitmapData();
+        if (!reading.bundle->has(name) || !pixels || pixels->width() > UrlLoader::MAX_PICTURE_SIDE ||
+            pixels->height() > UrlLoader::MAX_PICTURE_SIDE)
+            __builtin_trap();
+    }
     return 0;
 }

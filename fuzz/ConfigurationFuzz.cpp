@@ -1,5 +1,6 @@
 // The application configuration: every element read the ways components read their settings, plus the
-// readers start-up hands it to (the model, tracking and the font bank).
+// readers start-up hands it to (the model, tracking and the font bank). Numbers and positions stay within the
+// layout's limit, whatever the text.
 #include "core/device/FontBank.h"
 #include "core/model/Model.h"
 #include "core/startup/ConfigReader.h"
@@ -9,7 +10,9 @@
 #include "support/FuzzInput.h"
 #include "support/FuzzSession.h"
 
+#include <cmath>
 #include <string>
+#include <utility>
 
 namespace {
 
@@ -21,11 +24,12 @@ constexpr double STAGE_HEIGHT = 600;
 void readAttributes(const LayoutRecord& record, const pugi::xml_node& element)
 {
     // Positions are fractions of the stage; the other attributes are read as they stand.
-    record.pixels("xPos", STAGE_WIDTH);
-    record.pixels("yPos", STAGE_HEIGHT);
+    for (const auto& [name, extent] : {std::pair{"xPos", STAGE_WIDTH}, std::pair{"yPos", STAGE_HEIGHT}}) {
+        if (std::abs(record.pixels(name, extent)) > LayoutRecord::LIMIT) __builtin_trap();
+    }
     for (const pugi::xml_attribute& attribute : element.attributes()) {
         const char* name = attribute.name();
-        record.number(name);
+        if (!(std::abs(record.number(name)) <= LayoutRecord::LIMIT)) __builtin_trap();
         record.integer(name);
         record.color(name);
         record.flag(name);

@@ -1,5 +1,6 @@
 // HTTP replies: one status, content type and body answering a form sender's request and a text, a bytes and a
-// picture load. The input is a status byte, the content type up to a line feed, then the body.
+// picture load. Each request is answered exactly once, by its success or its error, and a picture is never
+// larger than the limit. The input is a status byte, the content type up to a line feed, then the body.
 #include "core/net/SendData.h"
 #include "platform/display/ListenerOwner.h"
 #include "platform/net/FakeTransport.h"
@@ -7,7 +8,10 @@
 #include "support/FuzzInput.h"
 #include "support/FuzzSession.h"
 
+#include "platform/display/BitmapData.h"
+
 #include <array>
+#include <vector>
 
 namespace {
 
@@ -16,15 +20,32 @@ using namespace qm;
 constexpr std::array STATUSES = {200, 201, 204, 301, 304, 400, 404, 500};
 const std::string ADDRESS = "https://site.example/reply";
 
-void startLoads(const ListenerOwner& owner)
+constexpr std::size_t LOADS = 5;
+
+// How often each load was answered.
+using Answers = std::vector<int>;
+
+void checkPicture(const std::shared_ptr<BitmapData>& picture)
 {
-    SendData::send(ADDRESS, UrlVariables{{"usr", "a"}, {"pswd", "b"}}, [](const SendData::Reply&) {},
-                   [](const std::string&) {});
-    SendData::send(ADDRESS);
+    if (!picture || picture->width() > UrlLoader::MAX_PICTURE_SIDE || picture->height() > UrlLoader::MAX_PICTURE_SIDE)
+        __builtin_trap();
+}
+
+void startLoads(const ListenerOwner& owner, Answers& answers)
+{
+    const auto answer = [&answers](std::size_t load) { return [&answers, load](const auto&) { ++answers[load]; }; };
+    SendData::send(ADDRESS, UrlVariables{{"usr", "a"}, {"pswd", "b"}}, answer(0), answer(0));
+    SendData::send(ADDRESS, std::nullopt, answer(1), answer(1));
     const UrlRequest request = UrlRequest::get(ADDRESS);
-    UrlLoader::loadText(owner, request, [](const std::string&) {});
-    UrlLoader::loadBytes(owner, request, [](const std::vector<std::uint8_t>&) {});
-    UrlLoader::loadPicture(owner, request, [](const std::shared_ptr<BitmapData>&) {});
+    UrlLoader::loadText(owner, request, answer(2), answer(2));
+    UrlLoader::loadBytes(owner, request, answer(3), answer(3));
+    UrlLoader::loadPicture(
+        owner, request,
+        [&answers](const std::shared_ptr<BitmapData>& picture) {
+            checkPicture(picture);
+            ++answers[4];
+        },
+        answer(4));
 }
 
 }  // namespace
@@ -37,7 +58,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string contentType = input.takeLine();
     const std::vector<std::uint8_t> body = input.bytes();
     ListenerOwner owner;
-    startLoads(owner);
+    Answers answers(LOADS, 0);
+    startLoads(owner, answers);
     FuzzSession::settle();
     for (std::size_t i = 0; i < session.transport().requestCount(); ++i) {
         FakeRequest& request = session.transport().request(i);
@@ -45,5 +67,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         request.reply(status, body, contentType);
     }
     FuzzSession::settle();
+    for (const int count : answers) {
+        if (count != 1) __builtin_trap();
+    }
     return 0;
 }

@@ -1,5 +1,6 @@
 // Saved lists: a gallery fetched from the site answered with the input, then a save and an overwrite built on
-// it; and the same document as the device's saved gallery, saved to.
+// it; and the same document as the device's saved gallery, saved to. A list with one more avatar, written and
+// read again, is a saved list holding every avatar of the first and the new one.
 #include "character/CharacterXml.h"
 #include "core/device/MobileData.h"
 #include "core/gallery/SavedList.h"
@@ -59,7 +60,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::shared_ptr<const pugi::xml_document> list = input.xml();
     if (!list) return 0;
     SavedList::isSavedList(*list);
-    SavedList::text(*SavedList::appended(list, CharacterXml::characterOf(*character)));
+    const std::string appended = SavedList::text(*SavedList::appended(list, CharacterXml::characterOf(*character)));
+    pugi::xml_document again;
+    if (!again.load_string(appended.c_str()) || !SavedList::isSavedList(again) ||
+        SavedList::items(again).size() != SavedList::items(*list).size() + 1)
+        __builtin_trap();
     deviceGallery(list, CharacterXml::characterOf(*character));
     return 0;
 }

@@ -1,4 +1,5 @@
-// Text markup: read as a text field's HTML and laid out, written back, read and laid out again.
+// Text markup: read as a text field's HTML and laid out, written back, read and laid out again: the text the
+// field shows survives its own markup.
 #include "platform/text/TextField.h"
 #include "support/FuzzInput.h"
 #include "support/FuzzSession.h"
@@ -27,7 +28,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     field.setWidth(FIELD_WIDTH);
     field.setHtmlText(FuzzInput(data, size).text());
     layOut(field);
+    const std::string shown = field.text();
     field.setHtmlText(field.htmlText());
     layOut(field);
+    if (field.text() != shown) __builtin_trap();
     return 0;
 }

@@ -2,17 +2,37 @@
 
 #include "character/CharacterWardrobe.h"
 #include "core/catalogue/AssetManager.h"
+#include "core/catalogue/AssetManagerDocument.h"
 #include "core/model/Model.h"
 #include "core/startup/ConfigReader.h"
 #include "platform/time/Clock.h"
 #include "support/ShippedWardrobe.h"
 
 #include <map>
+#include <memory>
 #include <string>
 
 namespace qm {
 
 namespace {
+
+constexpr double PARSE_PROGRESS_END = 0.5;
+
+// Hears the parse: its progress never goes back or past its end, and its end comes once.
+class ParseWatch : public AssetManagerDocument {
+public:
+    void updateProgress(double fraction) override
+    {
+        if (!(fraction >= m_progress && fraction <= PARSE_PROGRESS_END) || m_parsed != 0) __builtin_trap();
+        m_progress = fraction;
+    }
+    void assetsParsed() override { ++m_parsed; }
+    int parsedCount() const { return m_parsed; }
+
+private:
+    double m_progress = 0;
+    int m_parsed = 0;
+};
 
 void askEverything(AssetManager& catalogue)
 {
@@ -44,8 +64,11 @@ void FuzzCatalogue::parse(const Document& siteData, const Document& characterDat
     catalogue.setRandomSource([] { return 0.5; });
     catalogue.setSiteDataXML(*siteData);
     catalogue.setCharacterAssetXML(characterData);
+    const auto watch = std::make_shared<ParseWatch>();
+    catalogue.setDocument(watch);
     catalogue.configCategoryData();
-    Clock::instance().advanceFrames(catalogue.parseStepsTotal());
+    Clock::instance().advanceFrames(catalogue.parseStepsTotal() + 1);
+    if (catalogue.parseStepsDone() != catalogue.parseStepsTotal() || watch->parsedCount() != 1) __builtin_trap();
     askEverything(catalogue);
 }
 
