@@ -88,7 +88,7 @@ protected:
         for (const std::string& type : {SaveShareEvent::HIDE_BG_SCRIM, SaveShareEvent::ADD_UNLOCKED_ITEM}) {
             stage().addEventListener(type, m_listeners, "log", [this](Event& event) {
                 const auto& data = static_cast<SaveShareEvent&>(event).data();
-                m_sent.push_back(event.type() + (data.objid ? " " + std::to_string(*data.objid) : ""));
+                m_sent.push_back(event.type() + (data.objid ? " " + *data.objid : ""));
             });
         }
     }
