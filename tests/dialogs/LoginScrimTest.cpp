@@ -55,6 +55,16 @@ protected:
         type(m_dialog->passwordInput(), password);
         harness().click(*m_dialog->button(LoginScrim::SUBMIT_BUTTON));
     }
+    // The login address moved to one that answers as the site does, `delayMs` later.
+    void slowLogin(int delayMs)
+    {
+        site().addRoute("/slow-login", [this, delayMs](const LocalSiteRequest& request) {
+            LocalSiteReply reply = m_accounts->handle(request);
+            reply.delayMs = delayMs;
+            return reply;
+        });
+        loginAt(site().url("/slow-login"));
+    }
     bool disabled(const std::string& name) const { return m_dialog->button(name)->disable(); }
     // The login address of the configuration moved to `address`.
     void loginAt(const std::string& address)
@@ -203,12 +213,7 @@ TEST_P(LoginScrimTest, AnIdThatIsNotAPlainIdIsRefused)
 
 TEST_P(LoginScrimTest, ASignInThatArrivesAfterTheCloseStillSignsInAndRunsOnlyTheLastCallback)
 {
-    site().addRoute("/slow-login", [this](const LocalSiteRequest& request) {
-        LocalSiteReply reply = m_accounts->handle(request);
-        reply.delayMs = 300;
-        return reply;
-    });
-    loginAt(site().url("/slow-login"));
+    slowLogin(300);
     int first = 0;
     Model::instance().login([&first] { ++first; }, true);
     open(true);
@@ -227,12 +232,7 @@ TEST_P(LoginScrimTest, ASignInThatArrivesAfterTheCloseStillSignsInAndRunsOnlyThe
 
 TEST_P(LoginScrimTest, ASignInThatArrivesAfterTheDialogWasOpenedAgainEndsThatOpeningSignedIn)
 {
-    site().addRoute("/slow-login", [this](const LocalSiteRequest& request) {
-        LocalSiteReply reply = m_accounts->handle(request);
-        reply.delayMs = 600;
-        return reply;
-    });
-    loginAt(site().url("/slow-login"));
+    slowLogin(600);
     open();
     submit(DEMO_USER, DEMO_PASSWORD);
     harness().click(*m_dialog->button(DialogFrame::CLOSE_BUTTON));
