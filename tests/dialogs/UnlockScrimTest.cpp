@@ -1,6 +1,7 @@
 #include "core/catalogue/AssetManager.h"
 #include "core/events/SaveShareEvent.h"
 #include "dialogs/SiteDialogFixture.h"
+#include "dialogs/UnlockAction.h"
 #include "dialogs/UnlockScrim.h"
 #include "picker/Carousel.h"
 #include "picker/CarouselItem.h"
@@ -225,6 +226,15 @@ TEST_F(UnlockScrimTest, AListThatArrivesDuringTheFadeOutPreviewsEachOfItsNewItem
         close();
     }
     EXPECT_FALSE(m_dialog->visible());
+}
+
+TEST_F(UnlockScrimTest, AConfiguredItemIdGoesOutAsWrittenEvenWhenItIsNoNumber)
+{
+    auto config = std::make_shared<pugi::xml_document>();
+    config->load_string(R"(<data><unlockScrim><action desc="email" objid="hat-7"/></unlockScrim></data>)");
+    Model::instance().setAppConfigXML(config);
+    EXPECT_EQ(UnlockAction::request(UnlockAction::EMAIL).data().objid, "hat-7");
+    EXPECT_EQ(UnlockAction::request(UnlockAction::SAVE).data().objid, std::nullopt);
 }
 
 TEST_F(UnlockScrimTest, AFailedListChangesNothing)
