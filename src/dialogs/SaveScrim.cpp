@@ -121,7 +121,7 @@ void SaveScrim::onCharacterXml(SaveShareEvent& event)
 void SaveScrim::saveOnDevice(const pugi::xml_node& character)
 {
     if (!MobileData::instance().toSaveXML(character)) {
-        failed();
+        showFailure(DEVICE_FAIL_MESSAGE);
         return;
     }
     succeeded();
@@ -153,8 +153,13 @@ void SaveScrim::succeeded()
 // The name stays, so the user can save again or close.
 void SaveScrim::failed()
 {
+    showFailure(FAIL_MESSAGE);
+}
+
+void SaveScrim::showFailure(const std::string& message)
+{
     button(SAVE_BUTTON)->setDisable(false);
-    setMessage(configText("failMessage"));
+    setMessage(configText(message));
 }
 
 // The gallery asked for before the save belongs to the builder's flow, which a start over ends.
