@@ -21,6 +21,25 @@ bool isRaster(const QByteArray& format)
     return std::find(raster.begin(), raster.end(), name) != raster.end();
 }
 
+// The PNG library allocates what a chunk's length field claims (up to 2 GiB) before it reads the chunk, so a
+// picture of a few hundred bytes could take a gigabyte and seconds. The whole picture is in memory, so a
+// chunk that runs past its end is known to be broken before anything is read.
+bool pngChunkRunsPastEnd(const std::vector<std::uint8_t>& bytes)
+{
+    constexpr std::size_t SIGNATURE = 8;
+    constexpr std::size_t LENGTH_AND_TYPE = 8;
+    constexpr std::size_t CHECKSUM = 4;
+    std::size_t at = SIGNATURE;
+    while (bytes.size() - at >= LENGTH_AND_TYPE) {
+        const std::size_t length = std::size_t{bytes[at]} << 24 | std::size_t{bytes[at + 1]} << 16 |
+                                   std::size_t{bytes[at + 2]} << 8 | bytes[at + 3];
+        if (length > bytes.size() - at - LENGTH_AND_TYPE) return true;
+        at += LENGTH_AND_TYPE + length;
+        at += std::min(CHECKSUM, bytes.size() - at);
+    }
+    return false;
+}
+
 bool exceeds(const QSize& size, int maxSide)
 {
     return size.width() > maxSide || size.height() > maxSide;
@@ -40,6 +59,8 @@ std::variant<std::shared_ptr<BitmapData>, LoadError> PictureDecoder::decode(cons
 
     if (reader.format().isEmpty()) return LoadError::decode("not a picture in a format the decoder knows");
     if (!isRaster(reader.format())) return LoadError::decode("not a raster picture");
+    if (reader.format() == "png" && pngChunkRunsPastEnd(bytes))
+        return LoadError::decode("picture with a part running past its end");
     const QSize size = reader.size();
     if (!size.isValid() || size.isEmpty()) return LoadError::decode("picture without a size");
     if (exceeds(size, maxSide)) return LoadError::decode("picture too large");

@@ -40,6 +40,16 @@ std::vector<std::uint8_t> regression(const std::string& name)
     return bytes;
 }
 
+// A whole PNG with a text chunk before its end that claims a gigabyte and holds a few bytes.
+std::vector<std::uint8_t> pngWithAnOverlongChunk()
+{
+    std::vector<std::uint8_t> png = BitmapData(2, 2, true, 0xFF336699).encodePng();
+    constexpr std::size_t END_CHUNK = 12;
+    const std::vector<std::uint8_t> chunk = {0x40, 0, 0, 0, 't', 'E', 'X', 't', 'C', 'o', 'm', 'm', 'e', 'n', 't', 0, 'h', 'i'};
+    png.insert(png.end() - END_CHUNK, chunk.begin(), chunk.end());
+    return png;
+}
+
 struct DecodedCase {
     std::string name;
     std::vector<std::uint8_t> bytes;
@@ -79,6 +89,7 @@ TEST(PictureDecoder, RefusesTooLargeAndUnknownPictures)
 {
     const std::string tooLarge = "picture too large";
     const std::string notRaster = "not a raster picture";
+    const std::string runsPastEnd = "picture with a part running past its end";
     const std::vector<RefusedCase> cases = {
         {"gifClaimingAHugeSize", EncodedPictures::gif(7000, 4500, 0xFF0000, Pixels::LeftOut), tooLarge},
         {"bmpClaimingAHugeSize", EncodedPictures::bmp(7000, 4500, 0xFF0000, Pixels::LeftOut), tooLarge},
@@ -90,6 +101,9 @@ TEST(PictureDecoder, RefusesTooLargeAndUnknownPictures)
         {"svgOfAnAbsurdSize", svg("1e12", "10"), notRaster},
         {"svgManyLargeCircles", regression("svg-many-large-circles"), notRaster},
         {"svgImageFromTheLocalDisk", regression("svg-image-from-the-local-disk"), notRaster},
+        // Read as they claim, each would take a gigabyte of memory and seconds.
+        {"pngWithAnOverlongChunk", pngWithAnOverlongChunk(), runsPastEnd},
+        {"pngTextChunkClaimingAGigabyte", regression("text-chunk-claiming-a-gigabyte"), runsPastEnd},
         {"text", {'<', 'h', 't', 'm', 'l', '/', '>'}, "not a picture in a format the decoder knows"},
         {"nothing", {}, "not a picture in a format the decoder knows"},
     };
