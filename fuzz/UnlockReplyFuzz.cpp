@@ -1,0 +1,86 @@
+// The unlock dialog's replies: the site's answer to an item's addition, then the list of unlocked items. The
+// first byte picks which one the input answers (the other is the site's plain success), and the status. The
+// addition's answer leads either to the list's request or to the failure message, never both and never
+// neither; the list's answer is taken at most once, and nothing unlocks without it.
+#include "character/CharacterItem.h"
+#include "core/catalogue/AssetManager.h"
+#include "core/events/SaveShareEvent.h"
+#include "core/model/Model.h"
+#include "dialogs/UnlockScrim.h"
+#include "platform/display/ListenerOwner.h"
+#include "platform/display/Stage.h"
+#include "platform/net/FakeRequest.h"
+#include "platform/net/FakeTransport.h"
+#include "support/FuzzCatalogue.h"
+#include "support/FuzzInput.h"
+#include "support/FuzzSession.h"
+#include "support/ShippedWardrobe.h"
+
+#include <array>
+#include <string>
+
+namespace {
+
+using namespace qm;
+
+constexpr std::array STATUSES = {200, 200, 500};
+const std::string SUCCESS = "<response><result>success</result></response>";
+// The locked item the share unlocks.
+constexpr int SHARED_ITEM = 1086;
+
+// Answers the open request to the configured address; false when there is none.
+bool answer(FakeTransport& transport, const std::string& address, int status, const std::string& body)
+{
+    for (std::size_t i = 0; i < transport.requestCount(); ++i) {
+        FakeRequest& request = transport.request(i);
+        if (!request.isOpen() || !request.request().url.starts_with(address)) continue;
+        request.reply(status, body, "text/xml");
+        FuzzSession::settle();
+        return true;
+    }
+    return false;
+}
+
+bool anyUnlocked()
+{
+    for (const CharacterItemPtr& item : AssetManager::instance().sameItems(SHARED_ITEM)) {
+        if (!item->locked()) return true;
+    }
+    return false;
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
+{
+    const FuzzSession session;
+    FuzzInput input(data, size);
+    const std::uint8_t shape = input.takeByte();
+    const int status = STATUSES[shape % STATUSES.size()];
+    const bool listFromInput = shape & 0x80;
+    const std::string reply = input.text();
+    if (!ShippedWardrobe::load(Model::FLAG_SHIP)) return 0;
+    Model& model = Model::instance();
+    model.setAppConfigXML(FuzzCatalogue::shipped("app_config.xml"));
+    model.setLoggedIn(true);
+    const auto stage = std::make_shared<Stage>(990, 600);
+    const auto dialog = std::make_shared<UnlockScrim>();
+    stage->addChild(dialog);
+    int completions = 0;
+    ListenerOwner listener;
+    stage->addEventListener(SaveShareEvent::UNLOCKED_ITEMS_LIST_COMPLETE, listener, "fuzz",
+                            [&completions](Event&) { ++completions; });
+    SaveShareEvent share(SaveShareEvent::ADD_UNLOCKED_ITEM, {.objid = std::to_string(SHARED_ITEM)});
+    stage->dispatchEvent(share);
+    FuzzSession::settle();
+    const ConfigReader config = model.appConfig().section(UnlockScrim::SECTION);
+    if (!answer(session.transport(), config.address("addItem"), listFromInput ? 200 : status,
+                listFromInput ? SUCCESS : reply))
+        __builtin_trap();
+    const bool failed = dialog->visible() && dialog->message() == dialog->configText("failMessage");
+    const bool listAsked = answer(session.transport(), config.address("listItems"), listFromInput ? status : 200,
+                                  listFromInput ? reply : "<items/>");
+    if (failed == listAsked || completions > 1 || (!listAsked && anyUnlocked())) __builtin_trap();
+    stage->removeChild(dialog.get());
+    return 0;
+}
