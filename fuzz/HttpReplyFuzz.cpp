@@ -54,7 +54,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 {
     const FuzzSession session;
     FuzzInput input(data, size);
-    const int status = STATUSES[input.takeByte() % STATUSES.size()];
+    const int status = input.takeReplyShape(STATUSES).status;
     const std::string contentType = input.takeLine();
     const std::vector<std::uint8_t> body = input.bytes();
     ListenerOwner owner;

@@ -25,10 +25,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 {
     const FuzzSession session;
     FuzzInput input(data, size);
-    const std::uint8_t shape = input.takeByte();
-    const int status = STATUSES[shape % STATUSES.size()];
     // Half the replies come after the fallback has let start-up go on.
-    const bool late = shape & 0x80;
+    const auto [status, late] = input.takeReplyShape(STATUSES);
     int wentOn = 0;
     SignInCheck check;
     check.start(LOGIN_URL, [&wentOn] { ++wentOn; });

@@ -55,9 +55,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 {
     const FuzzSession session;
     FuzzInput input(data, size);
-    const std::uint8_t shape = input.takeByte();
-    const int status = STATUSES[shape % STATUSES.size()];
-    const bool listFromInput = shape & 0x80;
+    const auto [status, listFromInput] = input.takeReplyShape(STATUSES);
     const std::string reply = input.text();
     if (!ShippedWardrobe::load(Model::FLAG_SHIP)) return 0;
     Model& model = Model::instance();

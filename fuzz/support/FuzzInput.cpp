@@ -14,6 +14,13 @@ std::uint8_t FuzzInput::takeByte()
     return m_at < m_size ? m_data[m_at++] : 0;
 }
 
+FuzzInput::ReplyShape FuzzInput::takeReplyShape(std::span<const int> statuses)
+{
+    constexpr std::uint8_t TOP_BIT = 0x80;
+    const std::uint8_t byte = takeByte();
+    return {statuses[byte % statuses.size()], (byte & TOP_BIT) != 0};
+}
+
 std::string FuzzInput::takeLine()
 {
     std::string line;

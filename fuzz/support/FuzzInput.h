@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -21,8 +22,15 @@ public:
     // The rest as a document; nullptr when it is not well-formed.
     std::shared_ptr<pugi::xml_document> xml() const;
 
+    // How a reply is shaped by the next byte: one of `statuses`, and the byte's top bit for a second choice.
+    struct ReplyShape {
+        int status;
+        bool topBit;
+    };
+
     // The next byte, 0 when there is none.
     std::uint8_t takeByte();
+    ReplyShape takeReplyShape(std::span<const int> statuses);
     // The text up to the next line feed (taken, not kept) or to the end.
     std::string takeLine();
     // The rest split at the given byte.
