@@ -26,6 +26,11 @@ DialogFrame::~DialogFrame() = default;
 
 void DialogFrame::onAdded(Event&)
 {
+    if (m_look.holdsKeys) {
+        Stage& bus = *stage();
+        bus.addEventListener(KeyboardEvent::KEY_DOWN, this, &DialogFrame::onStageKey, STAGE_KEY_PRIORITY);
+        bus.addEventListener(KeyboardEvent::KEY_UP, this, &DialogFrame::onStageKey, STAGE_KEY_PRIORITY);
+    }
     if (!m_built) build();
 }
 
@@ -241,6 +246,13 @@ void DialogFrame::hideComplete()
 void DialogFrame::onKey(KeyboardEvent& event)
 {
     if (visible()) event.stopPropagation();
+}
+
+// Keys that reach the stage while the dialog shows had no field of the dialog to go to (nothing has the focus):
+// they are nobody's, least of all the builder's behind the cover.
+void DialogFrame::onStageKey(KeyboardEvent& event)
+{
+    if (visible() && stage()) event.stopImmediatePropagation();
 }
 
 void DialogFrame::sendOnStage(Event& event)

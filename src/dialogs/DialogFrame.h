@@ -34,6 +34,8 @@ public:
     static constexpr double FADE_SECONDS = 0.3;
     static constexpr double BUTTON_GAP = 6;
     static constexpr double MESSAGE_LEADING = -2;
+    // Above every other key listener of the stage: what lies behind a shown dialog hears no keys.
+    static constexpr int STAGE_KEY_PRIORITY = 1000;
 
     explicit DialogFrame(DialogLook look);
     ~DialogFrame() override;
@@ -102,6 +104,7 @@ private:
     void drawMessageBitmap(double x, double y);
     void hideComplete();
     void onKey(KeyboardEvent& event);
+    void onStageKey(KeyboardEvent& event);
 
     DialogLook m_look;
     ConfigReader m_config;
