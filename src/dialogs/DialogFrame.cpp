@@ -1,6 +1,7 @@
 #include "dialogs/DialogFrame.h"
 
 #include "core/device/FontBank.h"
+#include "core/events/CharacterEvent.h"
 #include "core/model/Model.h"
 #include "core/util/PixelRound.h"
 #include "core/util/TextFieldUtils.h"
@@ -57,6 +58,9 @@ void DialogFrame::build()
     draw();
     setVisible(false);
     setAlpha(0);
+    stage()->addEventListener(CharacterEvent::START_OVER, *this, "dialogStartOver", [this](Event&) {
+        if (isShown()) onStartOver();
+    });
     onBuilt();
 }
 
@@ -243,16 +247,66 @@ void DialogFrame::hideComplete()
     draw();
 }
 
-void DialogFrame::onKey(KeyboardEvent& event)
+void DialogFrame::dismiss()
 {
-    if (visible()) event.stopPropagation();
+    if (button(CLOSE_BUTTON)) onButton(CLOSE_BUTTON);
+    else hide();
 }
 
-// Keys that reach the stage while the dialog shows had no field of the dialog to go to (nothing has the focus):
-// they are nobody's, least of all the builder's behind the cover.
+DialogFrame* DialogFrame::topmostShown(DisplayObject& root)
+{
+    if (!root.visible()) return nullptr;
+    const auto* container = dynamic_cast<DisplayObjectContainer*>(&root);
+    for (int index = container ? container->numChildren() - 1 : -1; index >= 0; --index) {
+        if (DialogFrame* found = topmostShown(*container->getChildAt(index))) return found;
+    }
+    auto* dialog = dynamic_cast<DialogFrame*>(&root);
+    return dialog && dialog->isShown() ? dialog : nullptr;
+}
+
+void DialogFrame::onKey(KeyboardEvent& event)
+{
+    if (!visible()) return;
+    event.stopPropagation();
+    if (event.type() != KeyboardEvent::KEY_DOWN) return;
+    if (event.keyCode() == KeyboardEvent::TAB) focusInput(event.shiftKey());
+    else if (event.keyCode() == KeyboardEvent::ENTER) pressMainButton();
+}
+
+// Keys that reach the stage while the dialog shows had no field of a dialog to go to (nothing has the focus):
+// they are not the builder's behind the cover. A Tab among them goes to the first input of the topmost dialog
+// (Shift+Tab to the last).
 void DialogFrame::onStageKey(KeyboardEvent& event)
 {
-    if (visible() && stage()) event.stopImmediatePropagation();
+    if (!visible() || !stage()) return;
+    event.stopImmediatePropagation();
+    if (!isShown() || event.type() != KeyboardEvent::KEY_DOWN || event.keyCode() != KeyboardEvent::TAB) return;
+    if (DialogFrame* top = topmostShown(*stage())) top->focusInput(event.shiftKey());
+}
+
+// The order is the inputs' order in the dialog; inputs a step of the dialog hides are passed over.
+void DialogFrame::focusInput(bool backwards)
+{
+    Stage* onStage = stage();
+    std::vector<TextFieldPtr> fields;
+    for (const auto& input : m_inputs)
+        if (input->visible()) fields.push_back(input->field());
+    if (!onStage || fields.empty()) return;
+    const auto count = static_cast<std::ptrdiff_t>(fields.size());
+    const auto focused = std::find_if(fields.begin(), fields.end(),
+                                      [&](const TextFieldPtr& field) { return field.get() == onStage->focus(); });
+    std::ptrdiff_t next = backwards ? count - 1 : 0;
+    if (focused != fields.end()) next = (focused - fields.begin() + (backwards ? count - 1 : 1)) % count;
+    const TextFieldPtr& field = fields[static_cast<std::size_t>(next)];
+    onStage->setFocus(field);
+    field->setSelection(0, field->length());
+}
+
+void DialogFrame::pressMainButton()
+{
+    if (m_buttons.empty()) return;
+    const auto& [name, main] = m_buttons.back();
+    if (main->visible() && !main->disable()) onButton(name);
 }
 
 void DialogFrame::sendOnStage(Event& event)
