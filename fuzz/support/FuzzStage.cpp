@@ -1,0 +1,49 @@
+#include "support/FuzzStage.h"
+
+#include "platform/net/FakeRequest.h"
+#include "platform/net/FakeTransport.h"
+#include "support/FuzzSession.h"
+
+namespace qm {
+
+namespace {
+
+constexpr int STAGE_WIDTH = 990;
+constexpr int STAGE_HEIGHT = 600;
+
+}  // namespace
+
+FuzzStage::FuzzStage()
+    : m_stage(std::make_shared<Stage>(STAGE_WIDTH, STAGE_HEIGHT)), m_input(std::make_unique<InputDispatcher>(*m_stage))
+{
+}
+
+void FuzzStage::click(const DisplayObject& node)
+{
+    const Rectangle bounds = node.getBounds(nullptr);
+    const double x = bounds.x + bounds.width / 2;
+    const double y = bounds.y + bounds.height / 2;
+    m_input->pointerDown(x, y);
+    m_input->pointerUp(x, y);
+}
+
+void FuzzStage::type(const DisplayObject& field, const std::string& text)
+{
+    click(field);
+    m_input->textInput(text);
+}
+
+int FuzzStage::answerOpen(FakeTransport& transport, int status, const std::string& body)
+{
+    int answered = 0;
+    for (std::size_t i = 0; i < transport.requestCount(); ++i) {
+        FakeRequest& request = transport.request(i);
+        if (!request.isOpen()) continue;
+        request.reply(status, body, "text/xml");
+        ++answered;
+    }
+    FuzzSession::settle();
+    return answered;
+}
+
+}  // namespace qm
