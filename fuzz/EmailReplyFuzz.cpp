@@ -3,14 +3,11 @@
 // message; anything else shows the failure message and keeps the fields for another try. The input is a
 // status byte, then the reply's body.
 #include "core/events/SaveShareEvent.h"
-#include "core/model/Model.h"
 #include "dialogs/DialogInput.h"
 #include "dialogs/EmailScrim.h"
 #include "platform/display/BitmapData.h"
-#include "platform/media/ArtLibrary.h"
 #include "platform/net/FakeTransport.h"
 #include "platform/time/Clock.h"
-#include "support/FuzzCatalogue.h"
 #include "support/FuzzInput.h"
 #include "support/FuzzSession.h"
 #include "support/FuzzStage.h"
@@ -48,11 +45,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const FuzzSession session;
     FuzzInput input(data, size);
     const int status = input.takeReplyShape(STATUSES).status;
-    Model& model = Model::instance();
-    model.setEnvironment(Model::FLAG_SHIP);
-    model.setAppConfigXML(FuzzCatalogue::shipped("app_config.xml"));
-    model.setSiteDataXML(FuzzCatalogue::shipped("site_data.xml"));
-    ArtLibrary::instance().setRoot(QM_DATA_DIR);
+    FuzzStage::useShippedWeb();
     FuzzStage stage;
     const std::shared_ptr<EmailScrim> dialog = openFilledIn(stage);
     stage.click(*dialog->button(EmailScrim::SEND_BUTTON));

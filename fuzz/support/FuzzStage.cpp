@@ -1,7 +1,10 @@
 #include "support/FuzzStage.h"
 
+#include "core/model/Model.h"
+#include "platform/media/ArtLibrary.h"
 #include "platform/net/FakeRequest.h"
 #include "platform/net/FakeTransport.h"
+#include "support/FuzzCatalogue.h"
 #include "support/FuzzSession.h"
 
 namespace qm {
@@ -16,6 +19,15 @@ constexpr int STAGE_HEIGHT = 600;
 FuzzStage::FuzzStage()
     : m_stage(std::make_shared<Stage>(STAGE_WIDTH, STAGE_HEIGHT)), m_input(std::make_unique<InputDispatcher>(*m_stage))
 {
+}
+
+void FuzzStage::useShippedWeb()
+{
+    Model& model = Model::instance();
+    model.setEnvironment(Model::FLAG_SHIP);
+    model.setAppConfigXML(FuzzCatalogue::shipped("app_config.xml"));
+    model.setSiteDataXML(FuzzCatalogue::shipped("site_data.xml"));
+    ArtLibrary::instance().setRoot(QM_DATA_DIR);
 }
 
 void FuzzStage::click(const DisplayObject& node)

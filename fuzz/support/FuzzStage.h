@@ -16,6 +16,10 @@ class FuzzStage {
 public:
     FuzzStage();
 
+    // The web version's model as a dialog reads it: the shipped configuration and site data, and the shipped
+    // art.
+    static void useShippedWeb();
+
     Stage& stage() const { return *m_stage; }
     // A press and release at the centre of the node's bounds on the stage.
     void click(const DisplayObject& node);

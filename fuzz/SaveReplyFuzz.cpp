@@ -1,0 +1,76 @@
+// The save dialog's reply on the web: a signed-in user names the avatar and saves it, and the site answers
+// every request of the save with the input. The dialog's wait ends once: a save counts only with the saved
+// message and never for an error status; a failed one shows the failure and keeps the name for another try.
+// The input is a status byte, then the reply's body.
+#include "core/events/SaveShareEvent.h"
+#include "core/model/Model.h"
+#include "dialogs/DialogInput.h"
+#include "dialogs/SaveScrim.h"
+#include "core/util/SharedXml.h"
+#include "platform/display/ListenerOwner.h"
+#include "platform/time/Clock.h"
+#include "support/FuzzInput.h"
+#include "support/FuzzSession.h"
+#include "support/FuzzStage.h"
+
+#include <pugixml.hpp>
+
+#include <array>
+
+namespace {
+
+using namespace qm;
+
+constexpr std::array STATUSES = {200, 200, 200, 500};
+constexpr double OPENING_MS = 400;
+// The gallery's fetch before the save, the save, and a spare.
+constexpr int MAX_ROUNDS = 3;
+const std::string NAME = "Pip";
+
+// Plays the avatar: every request for the character XML is answered with one under the asked name.
+void answerCharacterRequests(Stage& stage, const ListenerOwner& owner)
+{
+    stage.addEventListener(SaveShareEvent::SAVE_REQUEST_XML, owner, "avatar", [&stage](Event& event) {
+        pugi::xml_document character;
+        pugi::xml_node node = character.append_child("character");
+        node.append_attribute("name").set_value(
+            static_cast<SaveShareEvent&>(event).data().characterName.value_or("").c_str());
+        SaveShareEvent reply(SaveShareEvent::SAVE_REQUEST_XML_COMPLETE, {.xmlData = SharedXml::copyOf(node)});
+        stage.dispatchEvent(reply);
+    });
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
+{
+    const FuzzSession session;
+    FuzzInput input(data, size);
+    const int status = input.takeReplyShape(STATUSES).status;
+    const std::string reply = input.text();
+    FuzzStage::useShippedWeb();
+    Model::instance().setQmLoginId("123");
+    Model::instance().setLoggedIn(true);
+    FuzzStage stage;
+    const ListenerOwner owner;
+    answerCharacterRequests(stage.stage(), owner);
+    const auto dialog = std::make_shared<SaveScrim>();
+    stage.stage().addChild(dialog);
+    SaveShareEvent open(SaveShareEvent::SAVE_DATA);
+    stage.stage().dispatchEvent(open);
+    Clock::instance().advance(OPENING_MS);
+    stage.type(*dialog->nameInput()->field(), NAME);
+    stage.click(*dialog->button(SaveScrim::SAVE_BUTTON));
+    FuzzSession::settle();
+    int answered = 0;
+    for (int round = 0; round < MAX_ROUNDS; ++round) answered += FuzzStage::answerOpen(session.transport(), status, reply);
+    const std::string& shown = dialog->message();
+    const bool failedShown = shown == dialog->configText(SaveScrim::FAIL_MESSAGE);
+    if (answered == 0 || dialog->saved() == failedShown || (dialog->saved() && status >= 400) ||
+        (dialog->saved() && shown != dialog->configText("successMessage")))
+        __builtin_trap();
+    if (!dialog->saved() && (dialog->nameInput()->text() != NAME || dialog->button(SaveScrim::SAVE_BUTTON)->disable()))
+        __builtin_trap();
+    stage.stage().removeChild(dialog.get());
+    return 0;
+}
