@@ -43,17 +43,13 @@ LocalSiteRequest loginRequest(const std::string& redirect, const LocalSiteReply&
 // The service on a site that listens, whose own redirect page is the registered address.
 class SiteFacebookRoutesTest : public ::testing::Test {
 protected:
-    explicit SiteFacebookRoutesTest(SiteFacebookLimits limits = {}) : m_routes(started(m_site), folder(), limits)
-    {
-        std::filesystem::remove_all(folder());
-    }
+    explicit SiteFacebookRoutesTest(SiteFacebookLimits limits = {}) : m_routes(started(m_site), m_folder, limits) {}
 
     static LocalSite& started(LocalSite& site)
     {
         EXPECT_TRUE(site.start());
         return site;
     }
-    static std::string folder() { return (std::filesystem::path(QM_TEST_BINARY_DIR) / "site-facebook-routes").string(); }
 
     LocalSiteRequest login(const LocalSiteReply& page, const std::string& fields, bool withCookie = true) const
     {
@@ -61,6 +57,7 @@ protected:
     }
     std::string token() { return SiteRequests::facebookToken(m_routes, m_redirect); }
 
+    const std::string m_folder = SiteRequests::freshFolder("site-facebook-routes");
     LocalSite m_site;
     SiteFacebookRoutes m_routes;
     const std::string m_redirect = m_site.url(SiteFacebookRoutes::REDIRECT_PATH);
@@ -125,7 +122,7 @@ TEST_F(SiteFacebookRoutesTest, ATokenPostsAPhotoThatDecodes)
 {
     const std::string key = token();
     EXPECT_EQ(m_routes.photos(SiteRequests::photo(key, SiteRequests::png())).status, 200);
-    EXPECT_TRUE(std::filesystem::exists(std::filesystem::path(folder()) / "photo-1.png"));
+    EXPECT_TRUE(std::filesystem::exists(std::filesystem::path(m_folder) / "photo-1.png"));
 }
 
 TEST_F(SiteFacebookShortLimitsTest, AnAttemptEndsAfterItsLifetime)

@@ -28,9 +28,7 @@ std::string contentOf(const std::string& path)
 
 class SiteMailRoutesTest : public ::testing::Test {
 protected:
-    SiteMailRoutesTest() { std::filesystem::remove_all(m_folder); }
-
-    const std::string m_folder = std::string(QM_TEST_BINARY_DIR) + "/site-mail-routes";
+    const std::string m_folder = SiteRequests::freshFolder("site-mail-routes");
     SiteMailRoutes m_mail{{SiteRequests::MAIL_CHECK_WORD, MARKER}, m_folder};
 };
 

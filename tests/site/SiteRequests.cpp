@@ -6,6 +6,11 @@
 #include "site/SiteFacebookRoutes.h"
 #include "site/SiteMailRoutes.h"
 
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+
 namespace qm {
 
 namespace {
@@ -32,6 +37,17 @@ std::string messagePart(const std::string& text)
 }
 
 }  // namespace
+
+std::string SiteRequests::freshFolder(const std::string& area)
+{
+    const ::testing::TestInfo* test = ::testing::UnitTest::GetInstance()->current_test_info();
+    std::string name = std::string(test->test_suite_name()) + "." + test->name();
+    std::replace(name.begin(), name.end(), '/', '_');
+    const std::filesystem::path folder = std::filesystem::path(QM_TEST_BINARY_DIR) / area / name;
+    std::error_code error;
+    std::filesystem::remove_all(folder, error);
+    return folder.string();
+}
 
 std::vector<std::uint8_t> SiteRequests::png()
 {

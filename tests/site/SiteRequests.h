@@ -17,6 +17,8 @@ class SiteRequests {
 public:
     static inline const std::string MAIL_CHECK_WORD = "quillmo";
 
+    // An empty folder of the running test's own under the build folder, so tests may run side by side.
+    static std::string freshFolder(const std::string& area);
     // A small PNG that decodes.
     static std::vector<std::uint8_t> png();
     // An e-mail to friend@example.org from Ann, checked with MAIL_CHECK_WORD.

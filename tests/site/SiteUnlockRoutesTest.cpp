@@ -18,8 +18,6 @@ const SiteAccountRoutes::Account DEMO{"demo", "secret", "123"};
 
 class SiteUnlockRoutesTest : public ::testing::Test {
 protected:
-    SiteUnlockRoutesTest() { std::filesystem::remove_all(m_folder); }
-
     LocalSiteRequest request(const std::string& path, const std::string& objid = {}) const
     {
         LocalSiteRequest out{"GET", path};
@@ -37,7 +35,7 @@ protected:
         return std::make_unique<SiteUnlockRoutes>(m_accounts, m_folder);
     }
 
-    const std::string m_folder = std::string(QM_TEST_BINARY_DIR) + "/site-unlock-routes";
+    const std::string m_folder = SiteRequests::freshFolder("site-unlock-routes");
     std::shared_ptr<SiteAccountRoutes> m_accounts = std::make_shared<SiteAccountRoutes>(std::vector{DEMO});
     const std::string m_cookie = SiteRequests::sessionCookie(*m_accounts);
 };

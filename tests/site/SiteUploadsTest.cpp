@@ -39,7 +39,6 @@ class SiteUploadsTest : public ::testing::Test {
 protected:
     SiteUploadsTest()
     {
-        std::filesystem::remove_all(m_folder);
         EXPECT_TRUE(m_site.start());
         m_cookie = SiteRequests::sessionCookie(*m_accounts);
         m_token = SiteRequests::facebookToken(m_facebook, m_site.url(SiteFacebookRoutes::REDIRECT_PATH));
@@ -66,7 +65,7 @@ protected:
                 [this](const Picture& p) { return photosTake(p); }};
     }
 
-    const std::string m_folder = std::string(QM_TEST_BINARY_DIR) + "/site-uploads";
+    const std::string m_folder = SiteRequests::freshFolder("site-uploads");
     LocalSite m_site;
     std::shared_ptr<SiteAccountRoutes> m_accounts =
         std::make_shared<SiteAccountRoutes>(std::vector<SiteAccountRoutes::Account>{{"demo", "secret", "123"}});
