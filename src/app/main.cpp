@@ -1,3 +1,4 @@
+#include "app/StartupTable.h"
 #include "core/startup/QuillmoorAvatar.h"
 #include "platform/device/DesktopDeviceServices.h"
 #include "platform/host/HostApplication.h"
@@ -17,7 +18,8 @@ const std::string SECURE_STORE_NAME = "quillmoor.facebook";
 qm::DisplayObjectPtr mainModule(const qm::StartOptions& options)
 {
     return qm::QuillmoorAvatar::create({{qm::QuillmoorAvatar::BROWSER, options.browser},
-                                        {qm::QuillmoorAvatar::LOCAL_APP_CONFIG, options.localAppConfig}});
+                                        {qm::QuillmoorAvatar::LOCAL_APP_CONFIG, options.localAppConfig}},
+                                       qm::StartupTable::entries());
 }
 
 // The device version on this desktop: its services, kept for as long as the shell lives.
@@ -28,10 +30,7 @@ qm::DisplayObjectPtr deviceShell(const qm::StartOptions& options)
         options.dataDir.empty() ? std::nullopt : std::optional<std::string>(options.dataDir);
     std::shared_ptr<qm::DesktopDeviceServices> services = qm::DesktopDeviceServices::create(
         {.dataDirectory = dataDirectory, .pictureFolder = std::nullopt, .secureStoreName = SECURE_STORE_NAME}, error);
-    if (!services) {
-        std::cerr << "quillmoor: the device version cannot start: " << error << "\n";
-        return nullptr;
-    }
+    if (!error.empty()) std::cerr << "quillmoor: " << error << "\n";
     const qm::DeviceServices reached = services->services();
     return std::make_shared<qm::QuillmoorAvatar_air>(reached, options, std::move(services));
 }

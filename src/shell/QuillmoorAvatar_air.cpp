@@ -109,12 +109,26 @@ void QuillmoorAvatar_air::init2()
     addChild(m_facebook);
     // The window already shows the stage top-left and unscaled.
     listenForDevice();
+    connectGallery();
+    loadMainModule();
+}
+
+// Without a private storage the creator still runs: there is no device gallery, every save fails, and the
+// gallery says why.
+void QuillmoorAvatar_air::connectGallery()
+{
+    MobileData& bridge = MobileData::instance();
+    if (!m_services.saveFile) {
+        std::cerr << "quillmoor: the device storage cannot be used; the phone version runs without its gallery\n";
+        bridge.setStorageNotice({.kind = MobileData::StorageNotice::Kind::NoStorage, .file = {}});
+        bridge.setDeviceSaveFunction([] { return false; });
+        return;
+    }
     m_gallery = std::make_unique<DeviceGallery>(*m_services.saveFile);
     // A save after the shell has gone writes nothing and says so.
-    MobileData::instance().setDeviceSaveFunction(
+    bridge.setDeviceSaveFunction(
         [this, life = lifeToken()] { return !life.expired() && m_gallery->saveToDeviceHandler(); });
     m_gallery->readObject();
-    loadMainModule();
 }
 
 void QuillmoorAvatar_air::listenForDevice()

@@ -51,6 +51,7 @@ private:
     void loadAppConfigXMLComplete(const std::string& text);
     void init2();
     void listenForDevice();
+    void connectGallery();
     void loadMainModule();
     void onLoadComplete(DisplayObjectPtr module);
     void stop(const std::string& why);
