@@ -1,6 +1,7 @@
 #include "platform/host/HostApplication.h"
 
 #include "platform/display/BitmapDataImage.h"
+#include "platform/display/DecodedPictureCache.h"
 #include "platform/host/HostWindow.h"
 #include "platform/host/InstallDirectory.h"
 #include "platform/host/ModuleRegistry.h"
@@ -33,6 +34,12 @@ void useInstallDirectory(const StartOptions& options)
     const std::string root = options.root.empty() ? InstallDirectory::defaultPath() : options.root;
     ArtLibrary::instance().setRoot(root);
     UrlLoader::setResourceRoot(root);
+}
+
+void useOptions(const StartOptions& options)
+{
+    useInstallDirectory(options);
+    DecodedPictureCache::instance().setBudget(options.pictureMemoryMiB * DecodedPictureCache::MIB);
 }
 
 // Writes the window's frame once the program has run a moment, then ends it.
@@ -71,7 +78,7 @@ int HostApplication::show(const StartOptions& options, char* programName)
     // A widget application, so the desktop's file dialogs can be shown over the window.
     QApplication app(qtArgc, qtArgv);
     QApplication::setApplicationName("Quillmoor");
-    useInstallDirectory(options);
+    useOptions(options);
 
     HostWindow window(options.stageWidth, options.stageHeight);
     window.setTitle("Quillmoor");
