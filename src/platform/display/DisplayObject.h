@@ -95,7 +95,12 @@ public:
     // Paints own content (not children) in own coordinates.
     virtual void renderContent(RenderContext& context) const;
 
-    // Marks this node and its ancestors as changed, so cached renderings are redrawn.
+    // Whether the user can see some of it: on the stage, it and every ancestor visible and not fully
+    // transparent, and its bounds reaching into the stage's rectangle.
+    bool isSeen() const;
+
+    // Marks this node and its ancestors as changed, so cached renderings are redrawn; the marks stop at the
+    // first node that is hidden or fully transparent.
     void invalidate();
     bool isRenderDirty() const { return m_renderDirty; }
     // Dirty with more than a new placement (position, scale, rotation, alpha, visibility): this node's own
@@ -112,8 +117,12 @@ private:
     friend class DisplayObjectContainer;
 
     void setParent(DisplayObjectContainer* value) { m_parent = value; }
-    // Marks this node as moved (render-dirty, content unchanged) and its ancestors as changed.
+    // Marks this node as moved (render-dirty, content unchanged) and its ancestors as changed, unless it was
+    // not drawn before the change and is not now.
     void invalidatePlacement();
+    void invalidatePlacement(bool wasDrawn);
+    // Visible and not fully transparent: the renderer draws it when its parent is drawn.
+    bool isDrawn() const { return m_visible && m_alpha > 0; }
 
     double m_x = 0;
     double m_y = 0;
