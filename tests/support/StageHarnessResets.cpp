@@ -5,6 +5,7 @@
 #include "core/device/MobileData.h"
 #include "core/model/Model.h"
 #include "core/tracking/Tracking.h"
+#include "core/util/SteppedWork.h"
 #include "core/net/SendData.h"
 #include "platform/media/ArtLibrary.h"
 #include "platform/media/SoundBank.h"
@@ -39,6 +40,7 @@ constexpr std::array RESETS = {
     ResetFunction{&MobileData::reset},
     ResetFunction{&Tracking::reset},
     ResetFunction{&FacebookManagerAndroid::reset},
+    ResetFunction{[] { SteppedWork::setWorkClock({}); }},
 };
 
 }  // namespace
