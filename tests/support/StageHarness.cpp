@@ -1,7 +1,6 @@
 #include "support/StageHarness.h"
 
 #include "support/StageHarnessResets.h"
-#include "core/util/SteppedWork.h"
 #include "platform/display/BitmapData.h"
 #include "platform/display/Renderer.h"
 #include "platform/time/Clock.h"
@@ -14,9 +13,6 @@ namespace qm {
 StageHarness::StageHarness(int width, int height)
 {
     StageHarnessResets::runAll();
-    // Every step of long work seems to fill a frame's budget, so it takes a frame a step whatever the speed of
-    // the machine; a test of the pacing sets a work clock of its own.
-    SteppedWork::setWorkClock([reading = 0.0]() mutable { return reading += SteppedWork::FRAME_BUDGET_MS; });
     m_stage = std::make_shared<Stage>(width, height);
     m_input = std::make_unique<InputDispatcher>(*m_stage);
 }

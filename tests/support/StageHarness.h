@@ -12,8 +12,8 @@ namespace qm {
 class BitmapData;
 
 // A fresh world for one test: process-wide state reset (StageHarnessResets), a stage of the chosen size with its
-// input dispatcher, pointer and key injection through the real hit testing, the virtual clock (and a work clock
-// on which long work takes a step a frame), and the stage saved as a PNG.
+// input dispatcher, pointer and key injection through the real hit testing, the virtual clock, and the stage
+// saved as a PNG.
 class StageHarness {
 public:
     static constexpr int DEFAULT_WIDTH = 990;

@@ -40,7 +40,9 @@ constexpr std::array RESETS = {
     ResetFunction{&MobileData::reset},
     ResetFunction{&Tracking::reset},
     ResetFunction{&FacebookManagerAndroid::reset},
-    ResetFunction{[] { SteppedWork::setWorkClock({}); }},
+    // Long work takes a step a frame, whatever the speed of the machine; a test or a benchmark of the pacing
+    // sets a work clock of its own.
+    ResetFunction{[] { SteppedWork::setWorkClock(SteppedWork::stepPerFrameClock()); }},
 };
 
 }  // namespace

@@ -45,6 +45,11 @@ void SteppedWork::setWorkClock(WorkClock clock)
     workClock() = clock ? std::move(clock) : WorkClock(steadyMs);
 }
 
+SteppedWork::WorkClock SteppedWork::stepPerFrameClock()
+{
+    return [reading = 0.0]() mutable { return reading += FRAME_BUDGET_MS; };
+}
+
 void SteppedWork::start(const ListenerOwner& owner, Step step)
 {
     m_next.cancel();

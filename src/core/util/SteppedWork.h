@@ -26,6 +26,9 @@ public:
 
     // None: the machine's steady clock.
     static void setWorkClock(WorkClock clock);
+    // A work clock on which every step seems to fill the budget, so that work takes a frame a step whatever the
+    // speed of the machine (tests, and measuring the cost of single steps).
+    static WorkClock stepPerFrameClock();
 
 private:
     void runBatch();
