@@ -1,5 +1,6 @@
 #include "support/RestingScreenTour.h"
 
+#include "app/StartupTable.h"
 #include "core/events/CategoryEvent.h"
 #include "core/events/SaveShareEvent.h"
 #include "core/model/Model.h"
@@ -40,7 +41,7 @@ RestingScreenTour::~RestingScreenTour()
 
 std::vector<RestingScreenTour::Rest> RestingScreenTour::run(const std::function<void(const std::string&)>& atRest)
 {
-    m_module = QuillmoorAvatar::create({{QuillmoorAvatar::BROWSER, Model::FLAG_SHIP}});
+    m_module = QuillmoorAvatar::create({{QuillmoorAvatar::BROWSER, Model::FLAG_SHIP}}, StartupTable::entries());
     m_stage->addChild(m_module);
     std::vector<Rest> rests;
     // The sign-in check waits out its fallback before the rest of start-up.
