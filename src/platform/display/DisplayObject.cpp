@@ -227,6 +227,7 @@ bool DisplayObject::isSeen() const
 // again marks its ancestors (invalidatePlacement), so nothing that cannot be seen makes a frame.
 void DisplayObject::invalidate()
 {
+    noteChange();
     for (DisplayObject* node = this; node; node = node->m_parent) {
         node->m_renderDirty = node->m_contentDirty = true;
         if (!node->isDrawn()) return;
@@ -240,6 +241,7 @@ void DisplayObject::invalidatePlacement()
 
 void DisplayObject::invalidatePlacement(bool wasDrawn)
 {
+    noteChange();
     m_renderDirty = true;
     if (m_parent && (wasDrawn || isDrawn())) m_parent->invalidate();
 }

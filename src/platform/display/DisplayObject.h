@@ -4,6 +4,7 @@
 #include "platform/display/EventDispatcher.h"
 #include "platform/display/Matrix.h"
 
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
@@ -84,7 +85,11 @@ public:
     void setClipRect(std::optional<Rectangle> value);
 
     bool mouseEnabled() const { return m_mouseEnabled; }
-    void setMouseEnabled(bool value) { m_mouseEnabled = value; }
+    void setMouseEnabled(bool value)
+    {
+        m_mouseEnabled = value;
+        noteChange();
+    }
     bool useHandCursor() const { return m_useHandCursor; }
     void setUseHandCursor(bool value) { m_useHandCursor = value; }
     // Whether a point in own coordinates hits this node's own content (children are tested by the input layer).
@@ -110,8 +115,13 @@ public:
     // Opaque per-node data of the renderer's cache.
     std::shared_ptr<void>& renderCache() { return m_renderCache; }
 
+    // Grows with every change to any display tree (placement, drawing, children, what takes the pointer), seen
+    // or not: while it stands still, nothing under the pointer can have changed.
+    static std::uint64_t changeCount() { return s_changeCount; }
+
 protected:
     EventDispatcher* parentDispatcher() const override;
+    static void noteChange() { ++s_changeCount; }
 
 private:
     friend class DisplayObjectContainer;
@@ -143,6 +153,7 @@ private:
     bool m_renderDirty = true;
     bool m_contentDirty = true;
     std::shared_ptr<void> m_renderCache;
+    static inline std::uint64_t s_changeCount = 0;
 };
 
 using DisplayObjectPtr = std::shared_ptr<DisplayObject>;
