@@ -18,6 +18,10 @@ public:
     static inline const std::string SAVE_INPUT = "saveInput";
     static inline const std::string SAVE_BUTTON = "saveBtn";
     static inline const std::string EDIT_OPERATION = "edit";
+    static inline const std::string FAIL_MESSAGE = "failMessage";
+    // A device save fails only when the device storage will not take the file, which trying later rarely
+    // mends.
+    static inline const std::string DEVICE_FAIL_MESSAGE = "deviceFailMessage";
     // Between the title and the input on "flagShip", and around them elsewhere.
     static constexpr double FLAG_SHIP_TITLE_GAP = 10;
     static constexpr double MOBILE_INSET = 12;
@@ -37,14 +41,16 @@ private:
     void layOutRows(const Rectangle& panel, double top) override;
     void onButton(const std::string& name) override;
     void onReset() override;
+    void onStartOver() override;
 
     void save();
+    bool askForCharacter(SaveShareEvent& request);
     void onCharacterXml(SaveShareEvent& event);
     void saveOnDevice(const pugi::xml_node& character);
     void saveOnSite(const pugi::xml_node& character);
     void succeeded();
     void failed();
-    void stopListening();
+    void showFailure(const std::string& message);
 
     DialogInputPtr m_input;
     bool m_saved = false;
