@@ -292,11 +292,13 @@ void CarouselItem::setLocked(bool value)
     if (m_caption) m_caption->setTitle({});
 }
 
+// A touch reports a roll-over at every tap and no roll-out until the next one lands elsewhere, so on the device
+// the highlight would stay on the last tapped tile beside the selected one.
 void CarouselItem::onRollOver(MouseEvent&)
 {
     if (!m_effects) return;
-    setOverAlpha(1, 0);
     Model& model = Model::instance();
+    if (model.environment() != Model::MOBILE_APP) setOverAlpha(1, 0);
     if (model.environment() == Model::FLAG_SHIP && m_caption) m_caption->show();
     model.playSound("arrowOver");
 }

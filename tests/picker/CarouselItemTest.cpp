@@ -289,6 +289,28 @@ TEST_F(CarouselItemTest, NoCaptionShowsOffTheFlagShip)
     EXPECT_FALSE(tile->caption()->visible());
 }
 
+struct RollOverCase {
+    std::string environment;
+    double overAlpha;
+};
+
+class RollOverLookTest : public CarouselItemTest, public ::testing::WithParamInterface<RollOverCase> {};
+
+// A tap on the device is a roll-over that no roll-out follows: the tile it left must not stay lit.
+TEST_P(RollOverLookTest, ThePointerLightsATileOnlyWhereThereIsAPointer)
+{
+    useEnvironment(GetParam().environment);
+    const auto tile = makeTile(0);
+    settle();
+    m_harness.click(STRIP_X, STRIP_Y);
+    settle();
+    EXPECT_DOUBLE_EQ(tile->overPart()->alpha(), GetParam().overAlpha);
+}
+
+INSTANTIATE_TEST_SUITE_P(Environments, RollOverLookTest,
+                         ::testing::Values(RollOverCase{Model::FLAG_SHIP, 1}, RollOverCase{Model::MOBILE_SITE, 1},
+                                           RollOverCase{Model::MOBILE_APP, 0}));
+
 TEST_F(CarouselItemTest, TheUnlockedListUnlocksMatchingTilesEmptiesTheirCaptionsAndGivesThemTheirNames)
 {
     const auto locked = makeTile(1, true);
