@@ -35,6 +35,23 @@ protected:
     }
 };
 
+// The face has no emoji: the system's colour emoji face draws it, so the field shows colours besides the text's
+// black, not the face's empty box.
+TEST_F(TextFieldRenderTest, ACharacterTheFaceLacksIsDrawnByAFaceThatHasIt)
+{
+    const auto drawn = render(field("\xF0\x9F\x98\x80", format(30)), 60, 60);
+    bool coloured = false;
+    for (int y = 0; y < drawn->height() && !coloured; ++y) {
+        for (int x = 0; x < drawn->width() && !coloured; ++x) {
+            const std::uint32_t pixel = drawn->getPixel32(x, y);
+            const int red = static_cast<int>((pixel >> 16) & 0xFF);
+            const int blue = static_cast<int>(pixel & 0xFF);
+            coloured = (pixel >> 24) == 0xFF && red - blue > 100;
+        }
+    }
+    EXPECT_TRUE(coloured);
+}
+
 // The look of every title: white glyphs at letter spacing -1.5 inside a hard black outline.
 TEST_F(TextFieldRenderTest, TightWhiteTextTakesAHardBlackOutline)
 {
