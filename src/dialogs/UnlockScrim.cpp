@@ -6,21 +6,21 @@
 #include "platform/display/Stage.h"
 #include "platform/net/FormEncoder.h"
 
-#include <charconv>
 #include <cmath>
+#include <optional>
 
 namespace qm {
 
 namespace {
 
-// The catalogue item of a listed id; none for an id that is not a plain number or names nothing.
-CharacterItemPtr catalogueItem(const std::string& id)
+// The item a listed id names, shown on the body type being dressed when that body type has it.
+CharacterItemPtr previewedItem(const std::string& id)
 {
-    int number = 0;
-    const char* end = id.data() + id.size();
-    const auto [stop, error] = std::from_chars(id.data(), end, number);
-    if (id.empty() || error != std::errc{} || stop != end) return nullptr;
-    return AssetManager::instance().getObjectById(number);
+    const std::optional<int> objectId = Model::listedObjectId(id);
+    if (!objectId) return nullptr;
+    const AssetManager& catalogue = AssetManager::instance();
+    if (CharacterItemPtr dressed = catalogue.sameItemOn(*objectId, Model::instance().bodyTypeId())) return dressed;
+    return catalogue.getObjectById(*objectId);
 }
 
 }  // namespace
@@ -84,7 +84,7 @@ void UnlockScrim::open()
 void UnlockScrim::onAddUnlockedItem(SaveShareEvent& event)
 {
     dropPreview();
-    m_itemToAdd = event.data().objid ? std::to_string(*event.data().objid) : std::string();
+    m_itemToAdd = event.data().objid.value_or("");
     if (Model::instance().loggedIn()) {
         sendAdd();
         return;
@@ -160,7 +160,9 @@ void UnlockScrim::unlockListed(const std::vector<std::string>& ids)
     SaveShareEvent complete(SaveShareEvent::UNLOCKED_ITEMS_LIST_COMPLETE, {.items = ids});
     sendOnStage(complete);
     for (const std::string& id : ids) {
-        if (const CharacterItemPtr item = catalogueItem(id)) item->setLocked(false);
+        const std::optional<int> objectId = Model::listedObjectId(id);
+        if (!objectId) continue;
+        for (const CharacterItemPtr& item : AssetManager::instance().sameItems(*objectId)) item->setLocked(false);
     }
 }
 
@@ -177,13 +179,15 @@ void UnlockScrim::resetView()
 }
 
 // Ids that name no item are stepped over in one go: each would only run the reset, which goes on with the next.
+// While the dialog fades out the reset at its end goes on with the list, so nothing is taken from it here.
 void UnlockScrim::previewNext()
 {
+    if (isFadingOut()) return;
     bool steppedOver = false;
     while (!m_newObjects.empty()) {
         const std::string id = m_newObjects.back();
         m_newObjects.pop_back();
-        if (const CharacterItemPtr item = catalogueItem(id)) {
+        if (const CharacterItemPtr item = previewedItem(id)) {
             showMessage("introMessageLoggedIn");
             preview(*item);
             return;

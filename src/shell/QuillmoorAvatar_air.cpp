@@ -1,11 +1,13 @@
 #include "shell/QuillmoorAvatar_air.h"
 
 #include "core/device/MobileData.h"
+#include "core/startup/QuillmoorAvatar.h"
 #include "core/events/CategoryEvent.h"
 #include "core/events/CharacterEvent.h"
 #include "core/events/SaveShareEvent.h"
 #include "core/tracking/Tracking.h"
 #include "core/util/PixelRound.h"
+#include "dialogs/DialogFrame.h"
 #include "platform/device/Accelerometer.h"
 #include "platform/device/ShakeDetector.h"
 #include "platform/display/Stage.h"
@@ -71,13 +73,20 @@ void QuillmoorAvatar_air::onAddedToStage(Event&)
     MobileData& bridge = MobileData::instance();
     Tracking::instance();
     UrlLoader::loadText(
-        *this, UrlRequest::get(APP_CONFIG), [this](const std::string& text) { loadAppConfigXMLComplete(text); },
+        *this, UrlRequest::get(appConfigAddress()),
+        [this](const std::string& text) { loadAppConfigXMLComplete(text); },
         [this](const LoadError& error) {
-            stop("the configuration \"" + APP_CONFIG + "\" did not load (" + error.text() + ")");
+            stop("the configuration \"" + appConfigAddress() + "\" did not load (" + error.text() + ")");
         });
     m_shakes = std::make_unique<ShakeDetector>(*m_services.accelerometer, [this] { triggerShakeEvent(); });
     bridge.setAccelerometerSupported(m_services.accelerometer->isSupported());
     placeArt();
+}
+
+// The main module reads the same start parameter with the same fallback, so both see one configuration.
+std::string QuillmoorAvatar_air::appConfigAddress() const
+{
+    return m_options.localAppConfig.empty() ? QuillmoorAvatar::DEFAULT_APP_CONFIG : m_options.localAppConfig;
 }
 
 void QuillmoorAvatar_air::placeArt()
@@ -94,7 +103,7 @@ void QuillmoorAvatar_air::loadAppConfigXMLComplete(const std::string& text)
     auto document = std::make_shared<pugi::xml_document>();
     const pugi::xml_parse_result parsed = document->load_buffer(text.data(), text.size());
     if (!parsed) {
-        stop("the configuration \"" + APP_CONFIG + "\" is not well-formed XML (" + parsed.description() + ")");
+        stop("the configuration \"" + appConfigAddress() + "\" is not well-formed XML (" + parsed.description() + ")");
         return;
     }
     MobileData::instance().setAppConfigXML(document);
@@ -180,8 +189,8 @@ void QuillmoorAvatar_air::triggerShakeEvent()
     if (Stage* bus = stage()) bus->dispatchEvent(shake);
 }
 
-// Back never closes the application: it ends an open Facebook login, or else starts over. Menu and search do
-// nothing at all.
+// Back never closes the application: it ends an open Facebook login, or else closes the topmost dialog, or
+// else starts over. Menu and search do nothing at all.
 bool QuillmoorAvatar_air::handleKeys(HardwareKey key)
 {
     if (key != HardwareKey::Back) return true;
@@ -189,8 +198,14 @@ bool QuillmoorAvatar_air::handleKeys(HardwareKey key)
         m_facebook->cancelLogin();
         return true;
     }
+    Stage* bus = stage();
+    if (!bus) return true;
+    if (DialogFrame* dialog = DialogFrame::topmostShown(*bus)) {
+        dialog->dismiss();
+        return true;
+    }
     CharacterEvent startOver(CharacterEvent::START_OVER);
-    if (Stage* bus = stage()) bus->dispatchEvent(startOver);
+    bus->dispatchEvent(startOver);
     return true;
 }
 
