@@ -2,6 +2,7 @@
 
 #include "platform/display/ColorTransform.h"
 #include "platform/display/GlowFilter.h"
+#include "platform/text/TextFieldType.h"
 
 namespace qm {
 namespace {
@@ -34,6 +35,24 @@ protected:
         return -1;
     }
 };
+
+// A tall input box shows its one line in the middle; other fields keep their text at the top.
+TEST_F(TextFieldRenderTest, AnInputFieldCentresItsLineInATallBox)
+{
+    constexpr int BOX = 60;
+    const auto drawnAs = [this](TextFieldType type) {
+        auto box = field("Ill", format(16), TextFieldAutoSize::None);
+        box->setType(type);
+        box->setWidth(80);
+        box->setHeight(BOX);
+        return inkRows(*render(box, 80, BOX));
+    };
+    const auto [inputTop, inputBottom] = drawnAs(TextFieldType::Input);
+    EXPECT_NEAR((inputTop + inputBottom) / 2.0, BOX / 2.0, 4);
+    const auto [plainTop, plainBottom] = drawnAs(TextFieldType::Dynamic);
+    EXPECT_LT(plainBottom, BOX / 2);
+    EXPECT_EQ(inputBottom - inputTop, plainBottom - plainTop);
+}
 
 // The face has no emoji: the system's colour emoji face draws it, so the field shows colours besides the text's
 // black, not the face's empty box.
