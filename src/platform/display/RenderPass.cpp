@@ -134,17 +134,6 @@ void markSubtreeRendered(DisplayObject& node)
     }
 }
 
-// The picture with only `area` copied: every pixel outside it is clear in the picture too.
-QImage visiblePart(const QImage& picture, const QRect& area)
-{
-    QImage part = BitmapDataImage::clearImage(picture.size());
-    const auto rowBytes = static_cast<std::size_t>(area.width()) * 4;
-    for (int y = area.top(); y <= area.bottom(); ++y) {
-        std::memcpy(part.scanLine(y) + area.left() * 4, picture.constScanLine(y) + area.left() * 4, rowBytes);
-    }
-    return part;
-}
-
 // Under a colour that keeps clear pixels clear only the visible pixels are copied and recoloured.
 const QImage& recolouredPixels(const Bitmap& bitmap, const ColorTransform& color)
 {
@@ -156,7 +145,7 @@ const QImage& recolouredPixels(const Bitmap& bitmap, const ColorTransform& color
         const QImage& picture = BitmapDataImage::image(data);
         const bool clearStays = keepsClear(color);
         const QRect area = clearStays ? BitmapPainter::visiblePixels(data) : picture.rect();
-        QImage image = clearStays ? visiblePart(picture, area) : picture.copy();
+        QImage image = clearStays ? BitmapDataImage::visiblePart(picture, area) : picture.copy();
         PixelEffects::applyColorTransform(image, color, area);
         cache.recoloured = NodeRenderCache::Recoloured{std::move(image), data.changeStamp(), color};
     }
@@ -366,14 +355,20 @@ void RenderPass::applyMask(QImage& layer, DisplayObject& mask, const QRect& area
 
 std::optional<Matrix> RenderPass::maskDevice(const DisplayObject& mask) const
 {
-    if (&mask == &m_root) return m_base;
+    return maskDevice(mask, m_root, m_base, m_rootInverse);
+}
+
+std::optional<Matrix> RenderPass::maskDevice(const DisplayObject& mask, const DisplayObject& root, const Matrix& base,
+                                             const std::optional<Matrix>& rootInverse)
+{
+    if (&mask == &root) return base;
     Matrix toRoot = mask.matrix();
     for (const DisplayObject* node = mask.parent(); node; node = node->parent()) {
-        if (node == &m_root) return m_base * toRoot;
+        if (node == &root) return base * toRoot;
         toRoot = node->matrix() * toRoot;
     }
-    if (!m_rootInverse) return std::nullopt;
-    return m_base * *m_rootInverse * mask.concatenatedMatrix();
+    if (!rootInverse) return std::nullopt;
+    return base * *rootInverse * mask.concatenatedMatrix();
 }
 
 void RenderPass::noteMaskUse(const MaskUse& use)
