@@ -1,3 +1,4 @@
+#include "app/StartupTable.h"
 #include "core/model/Model.h"
 #include "core/startup/QuillmoorAvatar.h"
 #include "platform/display/ListenerOwner.h"
@@ -136,7 +137,8 @@ Run startToStartScreen(const LocalSite& site)
         return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - began).count();
     };
     auto module = QuillmoorAvatar::create(
-        {{QuillmoorAvatar::BROWSER, Model::FLAG_SHIP}, {QuillmoorAvatar::LOCAL_APP_CONFIG, site.url(CONFIG_PATH)}});
+        {{QuillmoorAvatar::BROWSER, Model::FLAG_SHIP}, {QuillmoorAvatar::LOCAL_APP_CONFIG, site.url(CONFIG_PATH)}},
+        StartupTable::entries());
     stage->addChild(module);
     Run run;
     // Seen on every frame tick, so that the frames are counted exactly even when one advance runs several.

@@ -1,7 +1,7 @@
 // The PNG encoder: the deflate stream of any bytes (repeated, for long runs and far repeats) must inflate to
 // them, and a picture of any pixels must decode to the same pixels.
 #include "platform/display/BitmapData.h"
-#include "platform/display/DeflateEncoder.h"
+#include "platform/image/DeflateEncoder.h"
 #include "support/FuzzInput.h"
 
 #include <zlib.h>

@@ -1,3 +1,4 @@
+#include "app/StartupTable.h"
 #include "core/startup/QuillmoorAvatar.h"
 #include "platform/device/DesktopDeviceServices.h"
 #include "platform/host/HostApplication.h"
@@ -17,7 +18,8 @@ const std::string SECURE_STORE_NAME = "quillmoor.facebook";
 qm::DisplayObjectPtr mainModule(const qm::StartOptions& options)
 {
     return qm::QuillmoorAvatar::create({{qm::QuillmoorAvatar::BROWSER, options.browser},
-                                        {qm::QuillmoorAvatar::LOCAL_APP_CONFIG, options.localAppConfig}});
+                                        {qm::QuillmoorAvatar::LOCAL_APP_CONFIG, options.localAppConfig}},
+                                       qm::StartupTable::entries());
 }
 
 // The device version on this desktop: its services, kept for as long as the shell lives.

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "dialogs/SaveShareCaption.h"
 #include "picker/PickerPage.h"
+#include "picker/SaveShareCaption.h"
 
 namespace qm {
 

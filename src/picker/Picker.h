@@ -1,8 +1,8 @@
 #pragma once
 
-#include "character/Characters.h"
 #include "character/ColorPicker.h"
 #include "picker/Category.h"
+#include "picker/Characters.h"
 #include "picker/PickerArrows.h"
 #include "picker/PickerPage.h"
 #include "platform/display/Point.h"

@@ -53,9 +53,8 @@ public:
     ~QuillmoorAvatar() override;
 
     // A new module, registered as the catalogue's document; it starts once it is on the stage. `build` is what
-    // the last step creates (tests give their own).
-    static std::shared_ptr<QuillmoorAvatar> create(Parameters parameters,
-                                                   std::vector<StartupBuild::Entry> build = StartupBuild::standardEntries());
+    // the last step creates.
+    static std::shared_ptr<QuillmoorAvatar> create(Parameters parameters, std::vector<StartupBuild::Entry> build);
 
     // The catalogue parse and the picker's page building: the processing title and the percentage.
     void updateProgress(double fraction) override;

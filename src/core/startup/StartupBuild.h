@@ -9,8 +9,8 @@
 namespace qm {
 
 // The last step of start-up: the screen controller and every dialog, each created once and added to the main
-// module in drawing order, so later ones lie above earlier ones. The one list of them, with the environments
-// each belongs to, is standardEntries().
+// module in drawing order, so later ones lie above earlier ones. The list of them, with the environments each
+// belongs to, is given by whoever puts the program together.
 class StartupBuild {
 public:
     using Factory = std::function<DisplayObjectPtr()>;
@@ -26,7 +26,6 @@ public:
         AfterAdd afterAdd;
     };
 
-    static std::vector<Entry> standardEntries();
     // Whether the entry is built in the environment (whether or not it has a factory yet).
     static bool belongsTo(const Entry& entry, const std::string& environment);
     // Creates and adds, in list order, every entry of the environment that has a factory.

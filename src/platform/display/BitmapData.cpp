@@ -5,8 +5,8 @@
 #include "platform/display/BitmapPainter.h"
 #include "platform/display/NodeRenderCache.h"
 #include "platform/display/PerlinNoise.h"
-#include "platform/display/PngWriter.h"
 #include "platform/display/RenderPass.h"
+#include "platform/image/PngWriter.h"
 
 #include <QPainter>
 

@@ -81,7 +81,7 @@ std::string StartupFixture::text(const pugi::xml_document& document)
 
 std::vector<StartupBuild::Entry> StartupFixture::namedEntries(std::vector<std::string>& built)
 {
-    std::vector<StartupBuild::Entry> entries = StartupBuild::standardEntries();
+    std::vector<StartupBuild::Entry> entries = StartupTable::entries();
     for (StartupBuild::Entry& entry : entries) {
         entry.create = [name = entry.name] {
             auto component = std::make_shared<Sprite>();

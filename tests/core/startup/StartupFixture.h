@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/StartupTable.h"
 #include "core/startup/QuillmoorAvatar.h"
 #include "platform/net/FakeTransport.h"
 #include "support/StageHarness.h"
@@ -79,7 +80,7 @@ protected:
     std::optional<std::string> m_signInReply;
     // Without it the network is real (the local site).
     bool m_fakeSite = true;
-    std::vector<StartupBuild::Entry> m_build = StartupBuild::standardEntries();
+    std::vector<StartupBuild::Entry> m_build = StartupTable::entries();
     std::unique_ptr<StageHarness> m_harness;
     std::shared_ptr<FakeTransport> m_site;
     std::shared_ptr<QuillmoorAvatar> m_module;

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "platform/display/DeflateSymbols.h"
-#include "platform/display/HuffmanCode.h"
+#include "platform/image/DeflateSymbols.h"
+#include "platform/image/HuffmanCode.h"
 
 #include <array>
 #include <cstddef>

@@ -1,4 +1,4 @@
-#include "platform/display/HuffmanCode.h"
+#include "platform/image/HuffmanCode.h"
 
 #include <algorithm>
 #include <array>

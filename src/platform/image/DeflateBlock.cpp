@@ -1,6 +1,6 @@
-#include "platform/display/DeflateBlock.h"
+#include "platform/image/DeflateBlock.h"
 
-#include "platform/display/BitWriter.h"
+#include "platform/image/BitWriter.h"
 
 #include <algorithm>
 

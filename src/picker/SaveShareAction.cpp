@@ -1,4 +1,4 @@
-#include "dialogs/SaveShareAction.h"
+#include "picker/SaveShareAction.h"
 
 #include "core/events/SaveShareEvent.h"
 #include "core/model/Model.h"

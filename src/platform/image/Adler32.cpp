@@ -1,4 +1,4 @@
-#include "platform/display/Adler32.h"
+#include "platform/image/Adler32.h"
 
 #include <algorithm>
 #include <array>

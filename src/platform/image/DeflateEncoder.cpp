@@ -1,7 +1,7 @@
-#include "platform/display/DeflateEncoder.h"
+#include "platform/image/DeflateEncoder.h"
 
-#include "platform/display/Adler32.h"
-#include "platform/display/BitWriter.h"
+#include "platform/image/Adler32.h"
+#include "platform/image/BitWriter.h"
 
 #include <algorithm>
 #include <bit>

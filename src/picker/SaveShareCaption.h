@@ -1,6 +1,6 @@
 #pragma once
 
-#include "dialogs/SaveShareAction.h"
+#include "picker/SaveShareAction.h"
 #include "platform/display/Sprite.h"
 #include "platform/media/ArtSymbol.h"
 #include "widgets/BasicBtn.h"

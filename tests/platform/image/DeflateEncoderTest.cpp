@@ -1,6 +1,6 @@
-#include "platform/display/Adler32.h"
-#include "platform/display/Crc32.h"
-#include "platform/display/DeflateEncoder.h"
+#include "platform/image/Adler32.h"
+#include "platform/image/Crc32.h"
+#include "platform/image/DeflateEncoder.h"
 
 #include <gtest/gtest.h>
 #include <zlib.h>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/display/DeflateBlock.h"
+#include "platform/image/DeflateBlock.h"
 
 #include <cstddef>
 #include <cstdint>

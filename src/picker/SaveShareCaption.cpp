@@ -1,4 +1,4 @@
-#include "dialogs/SaveShareCaption.h"
+#include "picker/SaveShareCaption.h"
 
 #include "core/events/CategoryEvent.h"
 #include "core/events/SaveShareEvent.h"

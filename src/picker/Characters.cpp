@@ -1,4 +1,4 @@
-#include "character/Characters.h"
+#include "picker/Characters.h"
 
 #include "character/CharacterWardrobe.h"
 #include "core/catalogue/AssetManager.h"

@@ -1,4 +1,4 @@
-#include "platform/display/Crc32.h"
+#include "platform/image/Crc32.h"
 
 #include <array>
 #include <bit>

@@ -1,3 +1,4 @@
+#include "app/StartupTable.h"
 #include "core/events/CharacterEvent.h"
 #include "core/model/Model.h"
 #include "core/startup/StartupBuild.h"
@@ -83,9 +84,9 @@ const BuildCase BUILDS[] = {
 };
 
 // The build step with the shipped content, as start-up runs it once the catalogue is parsed.
-class StartupBuildTest : public ::testing::TestWithParam<BuildCase> {
+class StartupTableTest : public ::testing::TestWithParam<BuildCase> {
 protected:
-    StartupBuildTest()
+    StartupTableTest()
         : m_harness(onFlagShip() ? 990 : 480, onFlagShip() ? 600 : 800), m_fake(FakeTransport::install())
     {
         ArtLibrary::instance().setRoot(QM_DATA_DIR);
@@ -100,7 +101,7 @@ protected:
 
     static bool onFlagShip() { return GetParam().environment == Model::FLAG_SHIP; }
 
-    void build() { StartupBuild::run(StartupBuild::standardEntries(), GetParam().environment, *m_module); }
+    void build() { StartupBuild::run(StartupTable::entries(), GetParam().environment, *m_module); }
 
     AvatarCreator& controller() const { return static_cast<AvatarCreator&>(*m_module->getChildAt(0)); }
 
@@ -111,9 +112,9 @@ protected:
     int m_begun = 0;
 };
 
-INSTANTIATE_TEST_SUITE_P(Environments, StartupBuildTest, ::testing::ValuesIn(BUILDS));
+INSTANTIATE_TEST_SUITE_P(Environments, StartupTableTest, ::testing::ValuesIn(BUILDS));
 
-TEST_P(StartupBuildTest, TheScreenControllerLiesUnderEveryDialogOfTheEnvironmentInTheirStackingOrder)
+TEST_P(StartupTableTest, TheScreenControllerLiesUnderEveryDialogOfTheEnvironmentInTheirStackingOrder)
 {
     build();
     const auto& stacking = GetParam().stacking;
@@ -125,7 +126,7 @@ TEST_P(StartupBuildTest, TheScreenControllerLiesUnderEveryDialogOfTheEnvironment
         EXPECT_FALSE(m_module->getChildAt(i)->visible()) << "every dialog starts hidden, " << stacking[i].first;
 }
 
-TEST_P(StartupBuildTest, TheControllerIsInitialisedWithItsPanelsAndTheModelKnowsTheCompositorAndTheDialogs)
+TEST_P(StartupTableTest, TheControllerIsInitialisedWithItsPanelsAndTheModelKnowsTheCompositorAndTheDialogs)
 {
     build();
     Model& model = Model::instance();
@@ -139,7 +140,7 @@ TEST_P(StartupBuildTest, TheControllerIsInitialisedWithItsPanelsAndTheModelKnows
     EXPECT_EQ(model.unlockScrimRef() != nullptr, GetParam().environment != Model::MOBILE_APP);
 }
 
-TEST_P(StartupBuildTest, OnceThePagesAreBuiltTheStartScreenComesInAndItsNewAvatarButtonOpensABuilderThatTakesKeys)
+TEST_P(StartupTableTest, OnceThePagesAreBuiltTheStartScreenComesInAndItsNewAvatarButtonOpensABuilderThatTakesKeys)
 {
     build();
     const PickerPtr& picker = controller().picker();

@@ -1,8 +1,8 @@
 #include "core/events/CategoryEvent.h"
 #include "core/events/SaveShareEvent.h"
 #include "dialogs/DialogFixture.h"
-#include "dialogs/SaveShareAction.h"
-#include "dialogs/SaveShareCaption.h"
+#include "picker/SaveShareAction.h"
+#include "picker/SaveShareCaption.h"
 
 #include <gtest/gtest.h>
 

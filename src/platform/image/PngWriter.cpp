@@ -1,7 +1,7 @@
-#include "platform/display/PngWriter.h"
+#include "platform/image/PngWriter.h"
 
-#include "platform/display/Crc32.h"
-#include "platform/display/DeflateEncoder.h"
+#include "platform/image/Crc32.h"
+#include "platform/image/DeflateEncoder.h"
 
 #include <algorithm>
 #include <array>
