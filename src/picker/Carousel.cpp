@@ -148,10 +148,10 @@ void Carousel::moveItemToCenter(int index, bool instant)
     moveStrip(-distance, instant);
 }
 
-void Carousel::markItem(int index, bool instant)
+void Carousel::markItem(int index)
 {
     if (index < 0 || index >= static_cast<int>(m_tiles.size())) return;
-    moveItemToCenter(index, instant);
+    moveItemToCenter(index);
     selectTile(*m_tiles[static_cast<std::size_t>(index)], true, true, false);
 }
 

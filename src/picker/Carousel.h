@@ -70,7 +70,7 @@ public:
     void setSelectedPos(int position);
     void moveItemToCenter(int index, bool instant = false);
     // Centres the tile and marks it worn without announcing anything: the choice an avatar already wears.
-    void markItem(int index, bool instant = false);
+    void markItem(int index);
     // As a new builder has it: the first tile centred at once and no tile marked.
     void resetToDefault();
     // The tile that names what is worn here: the one marked last while it stays marked, else the first marked

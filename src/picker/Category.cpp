@@ -146,7 +146,7 @@ void Category::startOver()
 {
     m_carousel->resetToDefault();
     const auto& tiles = m_carousel->tiles();
-    m_selectedItem = tiles.empty() ? 0 : tiles[static_cast<std::size_t>(m_carousel->selectedPos())]->id();
+    m_selectedItem = tiles.empty() ? 0 : tiles.front()->id();
 }
 
 void Category::showPageElements(bool shown)

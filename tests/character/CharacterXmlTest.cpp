@@ -167,7 +167,11 @@ TEST(CharacterXmlReader, FindsTheCharacterOfADocumentOrAnElement)
 
 TEST(CharacterXmlLook, TwoStatesLookAlikeWhateverPageTheirUndoNames)
 {
-    const std::string hair = R"(<object id="7" category="hair" bodypart="hair"><asset file="Q0BD00L001" color="0" /></object>)";
+    const auto hairIn = [](const std::string& color) {
+        return R"(<object id="7" category="hair" bodypart="hair"><asset file="Q0BD00L001" color=")" + color +
+               R"(" /></object>)";
+    };
+    const std::string hair = hairIn("0");
     const auto state = [&](const std::string& undo, const std::string& objects, const std::string& name = "") {
         return CharacterXml::parse("<character name=\"" + name + "\" bodytype=\"0\"><undo category=\"" + undo +
                                    "\"/>" + objects + "</character>");
@@ -181,9 +185,9 @@ TEST(CharacterXmlLook, TwoStatesLookAlikeWhateverPageTheirUndoNames)
         {"another page's undo", state("shirts", hair), true},
         {"no undo at all", CharacterXml::parse("<character name=\"\" bodytype=\"0\">" + hair + "</character>"), true},
         {"an object fewer", state("hair", ""), false},
-        {"another colour", state("hair", R"(<object id="7" category="hair" bodypart="hair"><asset file="Q0BD00L001" color="ff" /></object>)"), false},
+        {"another colour", state("hair", hairIn("ff")), false},
         {"another name", state("hair", hair, "Pat"), false},
-        {"a colour taken off", state("hair", R"(<object id="7" category="hair" bodypart="hair"><asset file="Q0BD00L001" color="-1" /></object>)"), true},
+        {"a colour taken off", state("hair", hairIn("-1")), true},
         {"an empty character", CharacterXml::parse("<character/>"), false},
     };
     for (const auto& row : cases) EXPECT_EQ(CharacterXml::sameLook(*worn, *row.other), row.alike) << row.what;

@@ -65,57 +65,47 @@ start_over() {
   e2e_wait_settled "$1" "" 10
 }
 
-# From the start screen: the builder of a new avatar, settled (NAME).
-new_avatar() {
+# From the start screen: the builder of a new avatar, settled (06a-first-new-avatar).
+first_new_avatar() {
   e2e_click "$new_x" "$new_y"
-  e2e_wait_yellow "$1" "$next_x" "$face_y" 10
-  e2e_wait_settled "$1" "" 10
+  e2e_wait_yellow 06a-first-new-avatar "$next_x" "$face_y" 10
+  e2e_wait_settled 06a-first-new-avatar "" 10
 }
 
-e2e_fresh_site
-e2e_start_screen
-QM_SITE_DEMO_PASSWORD=${QM_SITE_DEMO_PASSWORD:-e2e-$RANDOM$RANDOM} && export QM_SITE_DEMO_PASSWORD
-e2e_start_program "--browser=$environment"
-e2e_wait_start_screen "$new_x" "$new_face_y"
-
-e2e_fill_demo_sign_in "$gallery_x" "$gallery_y" "$user_x" "$user_y" "$password_x" "$password_y"
-e2e_click_settled 05-empty-gallery 04-login-filled "$sign_in_x" "$sign_in_y"
+e2e_start_signed_in "$environment" "$new_x" "$new_face_y" "$gallery_x" "$gallery_y" "$user_x" "$user_y" \
+  "$password_x" "$password_y" "$sign_in_x" "$sign_in_y"
 e2e_click_settled 06-back-at-start 05-empty-gallery "$close_x" "$close_y"
 
 # How a new avatar first looks in the builder.
-new_avatar 07-first-new-avatar
-start_over 08-back-at-start
+first_new_avatar
+start_over 06b-back-at-start
 
 # The randomiser, shuffled until it dresses the locked body type.
 e2e_click "$random_x" "$random_y"
-e2e_wait_yellow 09-random "$ready_x" "$ready_y" 20
-e2e_wait_settled 09-random "" 10
+e2e_wait_yellow 06c-random "$ready_x" "$ready_y" 20
+e2e_wait_settled 06c-random "" 10
 for _ in $(seq "$shuffles"); do
-  [ "$(feet_span 09-random)" -le "$locked_span" ] && break
+  [ "$(feet_span 06c-random)" -le "$locked_span" ] && break
   e2e_click "$shuffle_x" "$shuffle_y"
   sleep 0.5
-  e2e_wait_yellow 09-random "$ready_x" "$ready_y" 20
-  e2e_wait_settled 09-random "" 10
+  e2e_wait_yellow 06c-random "$ready_x" "$ready_y" 20
+  e2e_wait_settled 06c-random "" 10
 done
-[ "$(feet_span 09-random)" -le "$locked_span" ] || e2e_fail "$shuffles shuffles never dressed the locked body type"
+[ "$(feet_span 06c-random)" -le "$locked_span" ] || e2e_fail "$shuffles shuffles never dressed the locked body type"
 
-e2e_click_settled 10-edited 09-random "$edit_x" "$edit_y"
-start_over 11-start-over
-new_avatar 12-new-avatar
-! e2e_region_differs 07-first-new-avatar 12-new-avatar "$builder_avatar" ||
-  e2e_fail "the new avatar is shown as another, or named as another (12-new-avatar.png)"
-
-# Dressed: the skin page, the second tone, which the avatar on the screen wears.
-e2e_key_settled 13-skin-page 12-new-avatar s
-e2e_click_settled 14-dressed 13-skin-page "$tile_x" "$tile_y"
-e2e_region_differs 13-skin-page 14-dressed "$builder_avatar" || e2e_fail "the tone chosen did not change the avatar shown"
+# Edited, started over, a new avatar begun and dressed: the builder shows it as a new avatar first looks, and the
+# skin tone chosen changes the avatar on the screen.
+e2e_click_settled 06d-edited 06c-random "$edit_x" "$edit_y"
+start_over 06e-start-over
+e2e_new_avatar_dressed "$new_x" "$new_y" "$next_x" "$face_y" "$tile_x" "$tile_y"
+! e2e_region_differs 06a-first-new-avatar 07-builder "$builder_avatar" ||
+  e2e_fail "the new avatar is shown as another, or named as another (07-builder.png)"
+e2e_region_differs 08-skin-page 09-dressed "$builder_avatar" ||
+  e2e_fail "the tone chosen did not change the avatar shown"
 
 # Saved: the site keeps the avatar shown, of the new avatar's body type and in the tone chosen.
-e2e_click_settled 15-save-share 14-dressed "$save_x" "$save_y"
-e2e_click_settled 16-save-dialog 15-save-share "$menu_save_x" "$menu_save_y"
-e2e_type_into "$name_x" "$name_y" "$avatar_name"
-e2e_wait_settled 17-save-named 16-save-dialog 5
-e2e_click_settled 18-saved 17-save-named "$store_x" "$store_y"
+e2e_save_named "$save_x" "$save_y" "$menu_save_x" "$menu_save_y" "$name_x" "$name_y" "$avatar_name" \
+  "$store_x" "$store_y"
 saved=$(saved_gallery)
 grep -q "<character name=\"$avatar_name\" bodytype=\"$new_body_type\"" <<<"$saved" ||
   e2e_fail "the site's gallery holds no $avatar_name of body type $new_body_type: $saved"

@@ -99,9 +99,11 @@ protected:
         EXPECT_EQ(Model::instance().character().get(), &avatar(bodyType)) << when;
         EXPECT_EQ(Model::instance().bodyTypeId(), bodyType) << when;
         EXPECT_EQ(m_picker->bodyTypeId(), bodyType) << when;
-        EXPECT_EQ(m_picker->chooser()->selectedItem(), bodyType) << when;
-        EXPECT_EQ(m_picker->chooser()->carousel()->selectedPos(), bodyType) << when;
-        EXPECT_EQ(m_picker->chooser()->label()->labelText()->text(), m_picker->chooser()->carousel()->tiles()[static_cast<std::size_t>(bodyType)]->displayName())
+        const Category& chooser = *m_picker->chooser();
+        EXPECT_EQ(chooser.selectedItem(), bodyType) << when;
+        EXPECT_EQ(chooser.carousel()->selectedPos(), bodyType) << when;
+        EXPECT_EQ(chooser.label()->labelText()->text(),
+                  chooser.carousel()->tiles()[static_cast<std::size_t>(bodyType)]->displayName())
             << when << ": the chooser names the body type shown";
         EXPECT_EQ(savedBodyType(), bodyType) << when;
     }
