@@ -2,6 +2,7 @@
 #include "core/model/Model.h"
 #include "character/CharacterBuilder.h"
 #include "core/events/CharacterEvent.h"
+#include "core/events/SaveShareEvent.h"
 #include "picker/Carousel.h"
 #include "picker/Picker.h"
 #include "platform/display/BitmapData.h"
@@ -19,6 +20,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace qm {
 namespace {
@@ -104,6 +106,21 @@ void BM_CarouselGridFlightFrame(benchmark::State& state)
     }
 }
 BENCHMARK(BM_CarouselGridFlightFrame)->Unit(benchmark::kMillisecond)->Repetitions(9)->ReportAggregatesOnly(true);
+
+// A long unlocked list (20,000 ids, the carousel's items among them) reaches every tile of the carousel.
+void BM_UnlockedListArrives(benchmark::State& state)
+{
+    CarouselScene scene;
+    std::vector<std::string> ids;
+    for (int id = 100000; id < 120000; ++id) ids.push_back(std::to_string(id));
+    for (const auto& tile : scene.carousel->tiles()) ids.push_back(std::to_string(tile->objectId()));
+    for (auto _ : state) {
+        Model::instance().setUnlockedItems(ids);
+        Event arrived(SaveShareEvent::UNLOCKED_ITEMS_LIST_COMPLETE);
+        scene.stage->dispatchEvent(arrived);
+    }
+}
+BENCHMARK(BM_UnlockedListArrives)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
 
 // The shipped content made ready for the builder on the flagShip stage: configuration, art, face and the
 // parsed catalogue, its items left for the builder to make.

@@ -1,5 +1,4 @@
-// Pictures: downloaded bytes through the size-checked decoder, and the same bytes as a bundle entry is decoded.
-#include "platform/display/BitmapData.h"
+// Pictures: downloaded bytes and bundle entries, both through the size-checked decoder.
 #include "platform/net/PictureDecoder.h"
 #include "platform/net/UrlLoader.h"
 #include "support/FuzzInput.h"
@@ -7,8 +6,6 @@
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
     using namespace qm;
-    const std::vector<std::uint8_t> bytes = FuzzInput(data, size).bytes();
-    PictureDecoder::decode(bytes, UrlLoader::MAX_PICTURE_SIDE);
-    BitmapData::fromEncoded(bytes);
+    PictureDecoder::decode(FuzzInput(data, size).bytes(), UrlLoader::MAX_PICTURE_SIDE);
     return 0;
 }

@@ -30,10 +30,7 @@ qm::DisplayObjectPtr deviceShell(const qm::StartOptions& options)
         options.dataDir.empty() ? std::nullopt : std::optional<std::string>(options.dataDir);
     std::shared_ptr<qm::DesktopDeviceServices> services = qm::DesktopDeviceServices::create(
         {.dataDirectory = dataDirectory, .pictureFolder = std::nullopt, .secureStoreName = SECURE_STORE_NAME}, error);
-    if (!services) {
-        std::cerr << "quillmoor: the device version cannot start: " << error << "\n";
-        return nullptr;
-    }
+    if (!error.empty()) std::cerr << "quillmoor: " << error << "\n";
     const qm::DeviceServices reached = services->services();
     return std::make_shared<qm::QuillmoorAvatar_air>(reached, options, std::move(services));
 }

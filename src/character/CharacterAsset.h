@@ -58,6 +58,8 @@ public:
 
     // Sends LOAD_COMPLETE whenever the setup has run or a web attempt has failed.
     void load();
+    // The same from the layer's address in every environment, for pictures the device bundles never hold.
+    void loadFromWeb();
 
     // A flat fill of the colour that keeps the picture's alpha; 0 changes nothing, -1 (or any value outside
     // 0..0xFFFFFF) uncolours.
@@ -100,7 +102,6 @@ private:
     bool hasPicture() const { return m_img && m_img->bitmapData(); }
     static int normalized(int color);
     void loadFromBundles();
-    void loadFromWeb();
     void startAttempt();
     void attemptSucceeded(const BitmapDataPtr& picture);
     void attemptFailed();

@@ -159,18 +159,18 @@ void ForumAvatarScrim::upload(std::uint64_t run, const PendingUpload& entry)
         [this, run, position](const LoadError&) { onUploadFailed(run, position); });
 }
 
-bool ForumAvatarScrim::answeredWithoutFailure(const std::string& text)
+bool ForumAvatarScrim::answeredWithSuccess(const std::string& text)
 {
     pugi::xml_document reply;
     if (!reply.load_buffer(text.data(), text.size())) return false;
-    return std::string_view(reply.document_element().child("result").text().get()) != "failure";
+    return std::string_view(reply.document_element().child("result").text().get()) == "success";
 }
 
 void ForumAvatarScrim::onReply(std::uint64_t run, const std::string& text)
 {
     if (run != m_run) return;
     ++m_replies;
-    if (answeredWithoutFailure(text)) ++m_successes;
+    if (answeredWithSuccess(text)) ++m_successes;
     if (m_replies == m_total) finish(m_successes == m_total ? "uploadCompleteMessage" : "errorMessage");
 }
 

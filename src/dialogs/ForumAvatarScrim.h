@@ -53,7 +53,7 @@ private:
     void onUploadFailed(std::uint64_t run, int position);
     void finish(const std::string& messageKey);
     std::string uploadAddress(int position) const;
-    static bool answeredWithoutFailure(const std::string& text);
+    static bool answeredWithSuccess(const std::string& text);
 
     CharacterPtr m_avatar = std::make_shared<Character>();
     // Every run has its own number; what belongs to another run is ignored.

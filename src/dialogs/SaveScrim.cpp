@@ -109,7 +109,7 @@ void SaveScrim::onCharacterXml(SaveShareEvent& event)
 void SaveScrim::saveOnDevice(const pugi::xml_node& character)
 {
     if (!MobileData::instance().toSaveXML(character)) {
-        failed();
+        showFailure(DEVICE_FAIL_MESSAGE);
         return;
     }
     succeeded();
@@ -141,8 +141,13 @@ void SaveScrim::succeeded()
 // The name stays, so the user can save again or close.
 void SaveScrim::failed()
 {
+    showFailure(FAIL_MESSAGE);
+}
+
+void SaveScrim::showFailure(const std::string& message)
+{
     button(SAVE_BUTTON)->setDisable(false);
-    setMessage(configText("failMessage"));
+    setMessage(configText(message));
 }
 
 void SaveScrim::stopListening()

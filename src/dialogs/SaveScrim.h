@@ -18,6 +18,10 @@ public:
     static inline const std::string SAVE_INPUT = "saveInput";
     static inline const std::string SAVE_BUTTON = "saveBtn";
     static inline const std::string EDIT_OPERATION = "edit";
+    static inline const std::string FAIL_MESSAGE = "failMessage";
+    // A device save fails only when the device storage will not take the file, which trying later rarely
+    // mends.
+    static inline const std::string DEVICE_FAIL_MESSAGE = "deviceFailMessage";
     // Between the title and the input on "flagShip", and around them elsewhere.
     static constexpr double FLAG_SHIP_TITLE_GAP = 10;
     static constexpr double MOBILE_INSET = 12;
@@ -44,6 +48,7 @@ private:
     void saveOnSite(const pugi::xml_node& character);
     void succeeded();
     void failed();
+    void showFailure(const std::string& message);
     void stopListening();
 
     DialogInputPtr m_input;

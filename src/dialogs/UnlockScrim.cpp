@@ -6,21 +6,21 @@
 #include "platform/display/Stage.h"
 #include "platform/net/FormEncoder.h"
 
-#include <charconv>
 #include <cmath>
+#include <optional>
 
 namespace qm {
 
 namespace {
 
-// The catalogue item of a listed id; none for an id that is not a plain number or names nothing.
-CharacterItemPtr catalogueItem(const std::string& id)
+// The item a listed id names, shown on the body type being dressed when that body type has it.
+CharacterItemPtr previewedItem(const std::string& id)
 {
-    int number = 0;
-    const char* end = id.data() + id.size();
-    const auto [stop, error] = std::from_chars(id.data(), end, number);
-    if (id.empty() || error != std::errc{} || stop != end) return nullptr;
-    return AssetManager::instance().getObjectById(number);
+    const std::optional<int> objectId = Model::listedObjectId(id);
+    if (!objectId) return nullptr;
+    const AssetManager& catalogue = AssetManager::instance();
+    if (CharacterItemPtr dressed = catalogue.sameItemOn(*objectId, Model::instance().bodyTypeId())) return dressed;
+    return catalogue.getObjectById(*objectId);
 }
 
 }  // namespace
@@ -160,7 +160,9 @@ void UnlockScrim::unlockListed(const std::vector<std::string>& ids)
     SaveShareEvent complete(SaveShareEvent::UNLOCKED_ITEMS_LIST_COMPLETE, {.items = ids});
     sendOnStage(complete);
     for (const std::string& id : ids) {
-        if (const CharacterItemPtr item = catalogueItem(id)) item->setLocked(false);
+        const std::optional<int> objectId = Model::listedObjectId(id);
+        if (!objectId) continue;
+        for (const CharacterItemPtr& item : AssetManager::instance().sameItems(*objectId)) item->setLocked(false);
     }
 }
 
@@ -183,7 +185,7 @@ void UnlockScrim::previewNext()
     while (!m_newObjects.empty()) {
         const std::string id = m_newObjects.back();
         m_newObjects.pop_back();
-        if (const CharacterItemPtr item = catalogueItem(id)) {
+        if (const CharacterItemPtr item = previewedItem(id)) {
             showMessage("introMessageLoggedIn");
             preview(*item);
             return;

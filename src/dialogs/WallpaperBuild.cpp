@@ -102,7 +102,8 @@ void WallpaperBuild::loadNext()
     layer->addEventListener(CharacterAsset::LOAD_COMPLETE, *this, "report", [this, index](Event&) {
         layerReported(index);
     });
-    layer->load();
+    // Full-size layers and backgrounds have no bundle entry, so even the device loads them from their address.
+    layer->loadFromWeb();
 }
 
 void WallpaperBuild::layerReported(std::size_t index)

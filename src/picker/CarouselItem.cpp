@@ -14,7 +14,7 @@
 #include "platform/net/UrlLoader.h"
 #include "platform/tween/Tweener.h"
 
-#include <charconv>
+#include <algorithm>
 #include <cmath>
 
 namespace qm {
@@ -318,15 +318,13 @@ void CarouselItem::onDeselectAll(Event&)
     unHighlight();
 }
 
+// An unlock opens the item on every body type, whichever body type's id the list names.
 void CarouselItem::onUnlockedItems(Event&)
 {
-    const auto& unlocked = Model::instance().unlockedItems();
-    if (!unlocked) return;
-    for (const std::string& entry : *unlocked) {
-        int id = 0;
-        const auto [end, error] = std::from_chars(entry.data(), entry.data() + entry.size(), id);
-        if (error == std::errc{} && end == entry.data() + entry.size() && id == m_record.objectId) setLocked(false);
-    }
+    const Model& model = Model::instance();
+    const std::vector<int> sameItem = AssetManager::instance().sameItemIds(m_record.objectId);
+    if (std::any_of(sameItem.begin(), sameItem.end(), [&model](int id) { return model.isUnlocked(id); }))
+        setLocked(false);
 }
 
 }  // namespace qm

@@ -177,16 +177,38 @@ void AvatarEditor::addDeleteAndEditButtons()
 
 void AvatarEditor::addNotice()
 {
-    const ConfigReader section = m_config.section(SECTION);
-    const LayoutRecord place = section.layout(DELETE_FAILED);
-    m_notice = TextLook::makeText(section.text(DELETE_FAILED + "/txt"), place.number("fontSize"), TextLook::WHITE,
-                                  "center");
-    m_notice->setFilters({TextLook::outline()});
-    m_notice->setPosition(roundHalfUp((stageWidth() - m_notice->width()) / 2),
-                          roundHalfUp(place.number("yPos") * stageHeight()));
-    m_notice->setMouseEnabled(false);
+    m_notice = makeNotice(DELETE_FAILED, m_config.section(SECTION).text(DELETE_FAILED + "/txt"));
     m_notice->setVisible(false);
-    addChild(m_notice);
+}
+
+// Centred across the stage at the height the configuration's entry gives.
+TextFieldPtr AvatarEditor::makeNotice(const std::string& entry, const std::string& text)
+{
+    const LayoutRecord place = m_config.section(SECTION).layout(entry);
+    TextFieldPtr notice = TextLook::makeText(text, place.number("fontSize"), TextLook::WHITE, "center");
+    TextFormat centred = notice->textFormatAt(0);
+    centred.align = TextFormatAlign::Center;
+    notice->setTextFormat(centred);
+    notice->setFilters({TextLook::outline()});
+    notice->setPosition(roundHalfUp((stageWidth() - notice->width()) / 2),
+                        roundHalfUp(place.number("yPos") * stageHeight()));
+    notice->setMouseEnabled(false);
+    addChild(notice);
+    return notice;
+}
+
+// Told again at every filling: the first save moves an unreadable file aside, and the notice then names
+// where it went.
+void AvatarEditor::showStorageNotice()
+{
+    using Kind = MobileData::StorageNotice::Kind;
+    if (m_storageNotice) removeChild(m_storageNotice.get());
+    m_storageNotice = nullptr;
+    const MobileData::StorageNotice& told = MobileData::instance().storageNotice();
+    if (!onDevice() || told.kind == Kind::None) return;
+    const std::string& entry = told.kind == Kind::UnreadableFile ? UNREADABLE_FILE : NO_STORAGE;
+    const std::string text = m_config.section(SECTION).text(entry + "/txt");
+    m_storageNotice = makeNotice(entry, told.file.empty() ? text : text + "\n" + told.file);
 }
 
 void AvatarEditor::listenOnStage()
@@ -282,6 +304,7 @@ void AvatarEditor::fill()
     m_ring.build(*this, m_entries, m_placement);
     showName();
     updateControls();
+    showStorageNotice();
 }
 
 // While waiting, and before the first opening: no avatars, no name, nothing to press.

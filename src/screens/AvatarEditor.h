@@ -35,6 +35,9 @@ public:
     static inline const std::string EDIT_BUTTON = "editCharacterBtn";
     static inline const std::string CLOSE_BUTTON = "randomizerScrim/closeBtn";
     static inline const std::string DELETE_FAILED = "deleteFailMessage";
+    // The device's word on its storage: the saved avatars could not be read, or there is no storage.
+    static inline const std::string UNREADABLE_FILE = "unreadableMessage";
+    static inline const std::string NO_STORAGE = "noStorageMessage";
     static constexpr double EDGE = 6;
     static constexpr double EDIT_GAP = 4;
     static constexpr double NEXT_ROTATION = -90;
@@ -65,6 +68,8 @@ public:
     const BasicBtnPtr& editBtn() const { return m_editBtn; }
     // The failure notice; shown only after a deletion the site or the device did not take.
     const TextFieldPtr& notice() const { return m_notice; }
+    // What the device tells of its storage, on "mobileApp" only; none when all is well.
+    const TextFieldPtr& storageNotice() const { return m_storageNotice; }
 
 private:
     using Document = std::shared_ptr<const pugi::xml_document>;
@@ -84,6 +89,8 @@ private:
     void addCloseButton();
     void addDeleteAndEditButtons();
     void addNotice();
+    TextFieldPtr makeNotice(const std::string& entry, const std::string& text);
+    void showStorageNotice();
     void listenOnStage();
 
     void onOpen(Event& event);
@@ -130,6 +137,8 @@ private:
     BasicBtnPtr m_deleteBtn;
     BasicBtnPtr m_editBtn;
     TextFieldPtr m_notice;
+    // None while the device has nothing to tell.
+    TextFieldPtr m_storageNotice;
     ScheduledCall m_deleteLock;
 };
 

@@ -9,6 +9,7 @@ namespace qm {
 void DeviceGallery::readObject()
 {
     const DeviceSaveFile::Reading reading = m_file.read();
+    tellStorage();
     if (reading.state != DeviceSaveFile::State::Read) return;
     MobileData& bridge = MobileData::instance();
     bridge.setFromDeviceXML(reading.list);
@@ -18,7 +19,18 @@ void DeviceGallery::readObject()
 bool DeviceGallery::saveToDeviceHandler()
 {
     const MobileData::Document& list = MobileData::instance().currentXML();
-    return m_file.write(SavedList::text(list ? *list : *SavedList::empty()));
+    const bool written = m_file.write(SavedList::text(list ? *list : *SavedList::empty()));
+    tellStorage();
+    return written;
+}
+
+// The first write moves an unreadable file aside, so the gallery is told again where it now is.
+void DeviceGallery::tellStorage() const
+{
+    using Kind = MobileData::StorageNotice::Kind;
+    const std::string& keptAt = m_file.unreadableKeptAt();
+    MobileData::instance().setStorageNotice({.kind = keptAt.empty() ? Kind::None : Kind::UnreadableFile,
+                                             .file = keptAt});
 }
 
 }  // namespace qm

@@ -10,12 +10,15 @@ class DeviceGallery {
 public:
     explicit DeviceGallery(DeviceSaveFile& file) : m_file(file) {}
 
-    // Puts the file's list into the bridge; a missing or unreadable file leaves the gallery empty.
+    // Puts the file's list into the bridge; a missing or unreadable file leaves the gallery empty, and an
+    // unreadable one is told to the gallery with where it is kept.
     void readObject();
     // Writes the bridge's current list (a list without avatars when it has none); true once the file holds it.
     bool saveToDeviceHandler();
 
 private:
+    void tellStorage() const;
+
     DeviceSaveFile& m_file;
 };
 

@@ -1,6 +1,7 @@
 #include "shell/QuillmoorAvatar_air.h"
 
 #include "core/device/MobileData.h"
+#include "core/startup/QuillmoorAvatar.h"
 #include "core/events/CategoryEvent.h"
 #include "core/events/CharacterEvent.h"
 #include "core/events/SaveShareEvent.h"
@@ -71,13 +72,20 @@ void QuillmoorAvatar_air::onAddedToStage(Event&)
     MobileData& bridge = MobileData::instance();
     Tracking::instance();
     UrlLoader::loadText(
-        *this, UrlRequest::get(APP_CONFIG), [this](const std::string& text) { loadAppConfigXMLComplete(text); },
+        *this, UrlRequest::get(appConfigAddress()),
+        [this](const std::string& text) { loadAppConfigXMLComplete(text); },
         [this](const LoadError& error) {
-            stop("the configuration \"" + APP_CONFIG + "\" did not load (" + error.text() + ")");
+            stop("the configuration \"" + appConfigAddress() + "\" did not load (" + error.text() + ")");
         });
     m_shakes = std::make_unique<ShakeDetector>(*m_services.accelerometer, [this] { triggerShakeEvent(); });
     bridge.setAccelerometerSupported(m_services.accelerometer->isSupported());
     placeArt();
+}
+
+// The main module reads the same start parameter with the same fallback, so both see one configuration.
+std::string QuillmoorAvatar_air::appConfigAddress() const
+{
+    return m_options.localAppConfig.empty() ? QuillmoorAvatar::DEFAULT_APP_CONFIG : m_options.localAppConfig;
 }
 
 void QuillmoorAvatar_air::placeArt()
@@ -94,7 +102,7 @@ void QuillmoorAvatar_air::loadAppConfigXMLComplete(const std::string& text)
     auto document = std::make_shared<pugi::xml_document>();
     const pugi::xml_parse_result parsed = document->load_buffer(text.data(), text.size());
     if (!parsed) {
-        stop("the configuration \"" + APP_CONFIG + "\" is not well-formed XML (" + parsed.description() + ")");
+        stop("the configuration \"" + appConfigAddress() + "\" is not well-formed XML (" + parsed.description() + ")");
         return;
     }
     MobileData::instance().setAppConfigXML(document);
@@ -109,12 +117,26 @@ void QuillmoorAvatar_air::init2()
     addChild(m_facebook);
     // The window already shows the stage top-left and unscaled.
     listenForDevice();
+    connectGallery();
+    loadMainModule();
+}
+
+// Without a private storage the creator still runs: there is no device gallery, every save fails, and the
+// gallery says why.
+void QuillmoorAvatar_air::connectGallery()
+{
+    MobileData& bridge = MobileData::instance();
+    if (!m_services.saveFile) {
+        std::cerr << "quillmoor: the device storage cannot be used; the phone version runs without its gallery\n";
+        bridge.setStorageNotice({.kind = MobileData::StorageNotice::Kind::NoStorage, .file = {}});
+        bridge.setDeviceSaveFunction([] { return false; });
+        return;
+    }
     m_gallery = std::make_unique<DeviceGallery>(*m_services.saveFile);
     // A save after the shell has gone writes nothing and says so.
-    MobileData::instance().setDeviceSaveFunction(
+    bridge.setDeviceSaveFunction(
         [this, life = lifeToken()] { return !life.expired() && m_gallery->saveToDeviceHandler(); });
     m_gallery->readObject();
-    loadMainModule();
 }
 
 void QuillmoorAvatar_air::listenForDevice()

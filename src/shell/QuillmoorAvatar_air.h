@@ -16,14 +16,13 @@ class FacebookManagerAndroid;
 class ShakeDetector;
 class ShellCameraRoll;
 
-// The device version's own application: placed on the stage, it reads the configuration from the install
-// directory, connects the device's services (shakes, the device keys, the camera roll, the save file) to the
+// The device version's own application: placed on the stage, it reads the configuration the main module will
+// read (the start parameter `localAppConfig`, else the install directory's), connects the device's services (shakes, the device keys, the camera roll, the save file) to the
 // event bus and the bridge, sets up the Facebook client, and then starts the main module as its child with
 // the environment "mobileApp", over its own loading art. Each start-up step waits for the one before; a
 // configuration that does not load stops start-up with the loading art up.
 class QuillmoorAvatar_air : public Sprite {
 public:
-    static inline const std::string APP_CONFIG = "xml/app_config.xml";
     // The shell's art: the loading picture and the strip along the bottom edge.
     static inline const std::string ART = "QuillmoorAvatar_air";
     static inline const std::string LOADING_SCREEN = "loadingScreenMc";
@@ -48,9 +47,11 @@ public:
 private:
     void onAddedToStage(Event& event);
     void placeArt();
+    std::string appConfigAddress() const;
     void loadAppConfigXMLComplete(const std::string& text);
     void init2();
     void listenForDevice();
+    void connectGallery();
     void loadMainModule();
     void onLoadComplete(DisplayObjectPtr module);
     void stop(const std::string& why);

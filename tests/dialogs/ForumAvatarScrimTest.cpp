@@ -115,7 +115,9 @@ TEST_P(ForumAvatarReplyTest, TheRepliesDecideTheOutcome)
 
 INSTANTIATE_TEST_SUITE_P(
     Replies, ForumAvatarReplyTest,
-    ::testing::Values(ReplyCase{"NoResult", 200, "<response/>", "uploadCompleteMessage"},
+    ::testing::Values(ReplyCase{"Success", 200, "<response><result>success</result></response>", "uploadCompleteMessage"},
+                      ReplyCase{"NoResult", 200, "<response/>", "errorMessage"},
+                      ReplyCase{"OtherResult", 200, "<response><result>pending</result></response>", "errorMessage"},
                       ReplyCase{"Failure", 200, "<response><result>failure</result></response>", "errorMessage"},
                       ReplyCase{"NotXml", 200, "thanks!", "errorMessage"},
                       // A server error is never a success, whatever its body says.

@@ -14,6 +14,7 @@ namespace {
 const std::string INTRO = "NAME YOUR AVATAR AND SAVE IT TO YOUR GALLERY";
 const std::string SAVED = "YOUR AVATAR IS SAVED!";
 const std::string FAILED = "SORRY, YOUR AVATAR COULD NOT BE SAVED. PLEASE TRY AGAIN LATER.";
+const std::string DEVICE_FAILED = "SORRY, YOUR AVATAR COULD NOT BE SAVED: THE DEVICE STORAGE CANNOT BE WRITTEN.";
 const std::string PLACEHOLDER = "your avatar's name";
 
 std::vector<std::string> namesIn(const std::string& listText)
@@ -147,9 +148,9 @@ TEST_P(SaveScrimWebTest, WithoutASignInTheSaveFailsKeepsTheNameAndTheGalleryStil
     EXPECT_EQ(m_log.entries(), (std::vector<std::string>{"edit@stage"}));
 }
 
-// The builder's avatar is one avatar however often it is saved in one visit: the later save takes the place
-// of the earlier one, and the avatars saved before the visit stay.
-TEST_P(SaveScrimWebTest, TwoSavesInOneVisitKeepTheEarlierAvatarsAndTheLatestSave)
+// A second save in one visit under another name is another avatar: the first stays, and so do the avatars
+// saved before the visit.
+TEST_P(SaveScrimWebTest, TwoSavesInOneVisitUnderTwoNamesKeepBoth)
 {
     storeOnSite({"Old"});
     signInAndFetch();
@@ -160,7 +161,7 @@ TEST_P(SaveScrimWebTest, TwoSavesInOneVisitKeepTheEarlierAvatarsAndTheLatestSave
     open();
     save("Ann again");
     ASSERT_TRUE(waitFor(SAVED));
-    EXPECT_EQ(storedOnSite(), (Names{"Old", "Ann again"}));
+    EXPECT_EQ(storedOnSite(), (Names{"Old", "Ann", "Ann again"}));
     close();
     EXPECT_EQ(m_unlocked, (std::vector<int>{1086, 1086}));
 }
@@ -205,13 +206,16 @@ TEST_P(SaveScrimAppTest, ADeviceSaveNeedsNoSignInCountsAPageViewAndUnlocksNothin
     EXPECT_TRUE(m_unlocked.empty());
 }
 
-TEST_P(SaveScrimAppTest, AFailedDeviceWriteShowsTheFailureAndMarksNothing)
+// The storage that will not take the file is named, as trying later would rarely mend it; the gallery keeps
+// showing what the device holds.
+TEST_P(SaveScrimAppTest, AFailedDeviceWriteSaysTheStorageCannotBeWrittenAndMarksNothing)
 {
     MobileData::instance().setDeviceSaveFunction([] { return false; });
     open();
     save("Ann");
-    ASSERT_TRUE(waitFor(FAILED));
+    ASSERT_TRUE(waitFor(DEVICE_FAILED));
     EXPECT_EQ(m_dialog->nameInput()->text(), "Ann");
+    EXPECT_EQ(MobileData::instance().currentXML(), nullptr);
     close();
     EXPECT_FALSE(Model::instance().saveComplete());
 }

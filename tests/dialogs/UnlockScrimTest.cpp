@@ -106,6 +106,25 @@ TEST_P(UnlockAfterShareTest, ASignedInShareUnlocksItsItemInTheCatalogueAndTheCar
 
 INSTANTIATE_TEST_SUITE_P(Shares, UnlockAfterShareTest, ::testing::Values("saveToQuillmoor", "email", "postToFaceBook"));
 
+// The configuration names body type 0's top bun; the same bun of every other body type opens with it.
+TEST_F(UnlockScrimTest, AShareUnlocksTheItemOnEveryBodyTypeAndPreviewsItOnTheOneBeingDressed)
+{
+    const std::vector<int> topBuns = {TOP_BUN, TALL_TOP_BUN, 3086, 4086};
+    std::vector<CarouselPtr> carousels;
+    for (const int objid : topBuns) carousels.push_back(carouselWith(objid));
+    Model::instance().setLoggedIn(true);
+    Model::instance().setBodyTypeId(2);
+
+    share(TOP_BUN);
+    ASSERT_TRUE(showsPreviewOf(3086));
+    for (std::size_t i = 0; i < topBuns.size(); ++i) {
+        EXPECT_FALSE(AssetManager::instance().getObjectById(topBuns[i])->locked()) << topBuns[i];
+        EXPECT_FALSE(carousels[i]->tiles().front()->locked()) << topBuns[i];
+    }
+    EXPECT_TRUE(AssetManager::instance().getObjectById(WIZARD_ROBE)->locked());
+    harness().savePng("unlock-preview-dressed-body-type.png");
+}
+
 TEST_F(UnlockScrimTest, NewItemsArePreviewedLastListedFirstOnePerClose)
 {
     Model::instance().setLoggedIn(true);
@@ -147,6 +166,7 @@ TEST_F(UnlockScrimTest, TheFirstListOfARunWithNewItemsOpensTheDialogByItself)
 TEST_F(UnlockScrimTest, AnItemOfAnotherBodyTypeIsShownOnAnAvatarOfItsOwnBodyType)
 {
     Model::instance().setLoggedIn(true);
+    Model::instance().setBodyTypeId(1);
     share(TALL_TOP_BUN);
     ASSERT_TRUE(showsPreviewOf(TALL_TOP_BUN));
     EXPECT_EQ(m_dialog->previewAvatar()->bodyTypeId(), 1);

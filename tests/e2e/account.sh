@@ -2,7 +2,8 @@
 # The site account as its users meet it, on a web version started with scripts/run in a window of a virtual
 # screen and driven by real input events, against a local site with an empty gallery and outbox: sign in with
 # the demo account from the start screen's gallery button (an empty gallery opens), a new avatar dressed and
-# saved under a name (the site keeps it), e-mailed to a friend (the site's outbox holds the mail, checked by
+# saved under a name (the site keeps it), saved again in the same flow under a second name (the site keeps
+# both), e-mailed to a friend (the site's outbox holds the mail, checked by
 # check-outbox.py), and the gallery opened from the save and share menu showing it. A screenshot at each step
 # is kept in the build's e2e-screenshots folder.
 # Usage: account.sh [flagShip|mobileSite]
@@ -11,6 +12,7 @@ e2e_private_network "$0" "$@"
 
 environment=${1:-flagShip}
 avatar_name=Bramble
+second_name=Rowan2
 friend=friend@example.com
 sender=Wren
 # Places on the stage. Start screen: the new-avatar button (and a point of its yellow face) and the gallery
@@ -52,6 +54,21 @@ saved_names() {
   grep -o '<character name="[^"]*"' "$file" | sed 's/.*name="//; s/"$//'
 }
 
+# From the menu left by the first save (shot 15-menu-again): saved again under another name, which is another
+# avatar, so the site keeps both; the menu is left open again.
+second_save_keeps_both() {
+  e2e_click_settled 15a-save-dialog-again 15-menu-again "$menu_save_x" "$menu_save_y"
+  e2e_click "$name_x" "$name_y"
+  xdotool key --window "$E2E_WINDOW" --repeat 16 --delay 20 BackSpace
+  xdotool type --window "$E2E_WINDOW" --delay 20 "$second_name"
+  e2e_wait_settled 15b-second-named 15a-save-dialog-again 5
+  e2e_click_settled 15c-second-saved 15b-second-named "$store_x" "$store_y"
+  [ "$(saved_names | tr '\n' ' ')" = "$avatar_name $second_name " ] ||
+    e2e_fail "the site's gallery holds '$(saved_names | tr '\n' ' ')', not $avatar_name and $second_name"
+  # The item for saving is unlocked already, so no unlock dialog comes between.
+  e2e_click_settled 15d-menu-again 15c-second-saved "$saved_close_x" "$saved_close_y"
+}
+
 # The gallery button asks for a sign-in first; signed in, the gallery the user asked for opens, empty: nothing
 # to edit.
 e2e_start_signed_in "$environment" "$new_x" "$new_face_y" "$gallery_x" "$gallery_y" "$user_x" "$user_y" \
@@ -71,6 +88,7 @@ e2e_save_named "$save_x" "$save_y" "$menu_save_x" "$menu_save_y" "$name_x" "$nam
 # Closing the outcome asks the site for an unlocked item, shown in a dialog of its own.
 e2e_click_settled 14-unlock 13-saved "$saved_close_x" "$saved_close_y"
 e2e_click_settled 15-menu-again 14-unlock "$unlock_close_x" "$unlock_close_y"
+second_save_keeps_both
 
 # E-mailed to a friend (on "flagShip" through the background screen): one mail in the site's outbox.
 e2e_click_settled 16-email-way 15-menu-again "$menu_email_x" "$menu_email_y"
@@ -89,9 +107,12 @@ python3 "$(dirname "$0")/check-outbox.py" "$E2E_BUILD/site-outbox" "$friend" "$s
 e2e_click_settled 20-unlock-again 19-sent "$sent_close_x" "$sent_close_y"
 e2e_click_settled 21-menu-last 20-unlock-again "$unlock_close_x" "$unlock_close_y"
 
-# The gallery from the menu: the saved avatar stands in front with its name, ready to edit.
+# The gallery from the menu: the first saved avatar stands in front with its name, ready to edit, and the
+# second is next to it.
 e2e_click_settled 22-gallery 21-menu-last "$menu_gallery_x" "$menu_gallery_y"
 e2e_region_differs 05-empty-gallery 22-gallery "$front_avatar" || e2e_fail "the gallery shows no avatar"
 e2e_region_differs 05-empty-gallery 22-gallery "$front_name" || e2e_fail "the gallery shows no name"
 e2e_is_yellow 22-gallery "$edit_x" "$edit_y" || e2e_fail "the gallery's avatar cannot be edited"
+e2e_key_settled 23-gallery-turned 22-gallery Right
+e2e_region_differs 22-gallery 23-gallery-turned "$front_name" || e2e_fail "the gallery shows one saved avatar, not two"
 echo "e2e: account ok on $environment, screenshots in $E2E_SHOTS"

@@ -347,6 +347,36 @@ TEST_P(AvatarEditorWebTest, AFetchedReplyThatIsNotASavedListLeavesTheGalleryEmpt
     EXPECT_EQ(storedOnSite(), Names{});
 }
 
+// The device's word on its storage shows in the gallery, with where an unreadable file is kept, and goes
+// once the device has nothing more to tell.
+TEST_P(AvatarEditorDeviceTest, TheGalleryTellsWhatTheDeviceSaysOfItsStorage)
+{
+    using Kind = MobileData::StorageNotice::Kind;
+    const std::string kept = "/data/quillmoor/QuillmoorAvatar.file";
+    struct Case {
+        MobileData::StorageNotice told;
+        std::string shown;
+    };
+    for (const Case& test :
+         {Case{{Kind::UnreadableFile, kept}, "SORRY, YOUR SAVED AVATARS COULD NOT BE READ.\nTHE FILE IS KEPT AS\n" + kept},
+          Case{{Kind::NoStorage, ""}, "SORRY, THIS DEVICE'S STORAGE CANNOT BE USED,\nSO NO AVATAR CAN BE SAVED ON IT."},
+          Case{{Kind::None, ""}, ""}}) {
+        MobileData::instance().setStorageNotice(test.told);
+        open();
+        const TextFieldPtr& notice = m_gallery->storageNotice();
+        if (test.shown.empty()) {
+            EXPECT_EQ(notice, nullptr);
+            continue;
+        }
+        ASSERT_NE(notice, nullptr);
+        EXPECT_EQ(notice->text(), test.shown);
+        EXPECT_TRUE(notice->visible());
+        EXPECT_EQ(notice->parent(), m_gallery.get());
+        EXPECT_GE(notice->x(), 0);
+        EXPECT_LE(notice->x() + notice->width(), stage().stageWidth()) << "the notice fits the screen";
+    }
+}
+
 TEST_P(AvatarEditorDeviceTest, SwipesTurnTheRingOnlyInTheUpperThreeQuartersOfTheStage)
 {
     GalleryFixture::saved({{"Ann"}, {"Bob"}, {"Cat"}});

@@ -49,6 +49,7 @@ protected:
         ArtLibrary::instance().setRoot(QM_DATA_DIR);
         ModuleRegistry::add(HostApplication::MAIN_MODULE, [this](const StartOptions& options) -> DisplayObjectPtr {
             m_moduleBrowser = options.browser;
+            m_moduleAppConfig = options.localAppConfig;
             const MobileData& bridge = MobileData::instance();
             m_bridgeAtLoad = {.hasConfiguration = bridge.appConfigXML() != nullptr,
                               .hasSaveFunction = static_cast<bool>(bridge.deviceSaveFunction()),
@@ -80,9 +81,9 @@ protected:
     FakeDeviceServices& devices() { return *m_devices; }
 
     // A new shell on the stage; with `run`, until it has loaded the main module.
-    void start(bool run = true)
+    void start(bool run = true, StartOptions options = {.browser = "mobileApp"})
     {
-        m_shell = std::make_shared<QuillmoorAvatar_air>(m_devices->services(), StartOptions{.browser = "mobileApp"});
+        m_shell = std::make_shared<QuillmoorAvatar_air>(m_devices->services(), std::move(options));
         stage().addChild(m_shell);
         if (run) runUntilRunning();
     }
@@ -110,6 +111,7 @@ protected:
     std::unique_ptr<FakeDeviceServices> m_devices;
     std::shared_ptr<QuillmoorAvatar_air> m_shell;
     std::optional<std::string> m_moduleBrowser;
+    std::string m_moduleAppConfig;
     BridgeAtModuleLoad m_bridgeAtLoad;
     bool m_noMainModule = false;
     std::vector<std::string> m_sent;

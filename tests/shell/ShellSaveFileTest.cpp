@@ -1,4 +1,5 @@
 #include "core/gallery/SavedList.h"
+#include "platform/device/FakeSaveFile.h"
 #include "platform/device/SaveFileRecord.h"
 #include "shell/ShellFixture.h"
 
@@ -120,6 +121,40 @@ TEST_F(ShellSaveFileTest, AnUnreadableFileGivesAnEmptyGalleryAndIsKeptAsideBefor
     EXPECT_TRUE(save("Pip"));
     EXPECT_EQ(m_devices->saveFile.keptAside(), broken);
     EXPECT_EQ(names(MobileData::instance().currentXML()), std::vector<std::string>{"Pip"});
+}
+
+TEST_F(ShellSaveFileTest, AnUnreadableFileIsToldToTheGalleryWithWhereItIsKept)
+{
+    using Kind = MobileData::StorageNotice::Kind;
+    m_devices->saveFile.setBytes(std::vector<std::uint8_t>{'h', 'i'});
+    start();
+    EXPECT_EQ(MobileData::instance().storageNotice().kind, Kind::UnreadableFile);
+    EXPECT_EQ(MobileData::instance().storageNotice().file, FakeSaveFile::LOCATION);
+    EXPECT_TRUE(save("Pip"));
+    EXPECT_EQ(MobileData::instance().storageNotice().kind, Kind::UnreadableFile);
+    EXPECT_EQ(MobileData::instance().storageNotice().file, FakeSaveFile::KEPT_ASIDE_AS);
+
+    restart();
+    EXPECT_EQ(MobileData::instance().storageNotice().kind, Kind::None);
+}
+
+TEST_F(ShellSaveFileTest, WithoutADeviceStorageTheCreatorRunsAndEverySaveFailsAsTheGalleryIsTold)
+{
+    DeviceServices services = m_devices->services();
+    services.storage = nullptr;
+    services.saveFile = nullptr;
+    m_shell = std::make_shared<QuillmoorAvatar_air>(services, StartOptions{.browser = "mobileApp"});
+    testing::internal::CaptureStderr();
+    stage().addChild(m_shell);
+    ASSERT_TRUE(runUntilRunning());
+    const std::string said = testing::internal::GetCapturedStderr();
+    EXPECT_NE(said.find("without its gallery"), std::string::npos) << said;
+    EXPECT_EQ(MobileData::instance().storageNotice().kind, MobileData::StorageNotice::Kind::NoStorage);
+    EXPECT_EQ(MobileData::instance().currentXML(), nullptr);
+    testing::internal::CaptureStderr();
+    EXPECT_FALSE(save("Pip"));
+    testing::internal::GetCapturedStderr();
+    EXPECT_EQ(MobileData::instance().currentXML(), nullptr);
 }
 
 TEST_F(ShellSaveFileTest, ASaveAfterTheShellHasGoneWritesNothing)

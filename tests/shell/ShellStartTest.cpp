@@ -3,6 +3,10 @@
 #include "shell/ShellFixture.h"
 
 #include <gtest/gtest.h>
+#include <pugixml.hpp>
+
+#include <filesystem>
+#include <string>
 
 namespace qm {
 
@@ -35,6 +39,25 @@ TEST_F(ShellStartTest, StartsInOrderAndLoadsTheMainModuleAsThePhoneVersionLast)
     EXPECT_TRUE(m_bridgeAtLoad.hasSaveFunction);
     EXPECT_TRUE(m_bridgeAtLoad.facebookOnDisplay) << "the Facebook client is on the display before the module";
     EXPECT_EQ(FacebookManagerAndroid::instance()->parent(), m_shell.get());
+}
+
+TEST_F(ShellStartTest, TheShellReadsTheConfigurationTheCommandLineNamesForTheMainModule)
+{
+    pugi::xml_document config;
+    ASSERT_TRUE(config.load_file(QM_DATA_DIR "/xml/app_config.xml"));
+    config.document_element().append_attribute("chosenOnTheCommandLine") = "yes";
+    const std::string path =
+        (std::filesystem::temp_directory_path() / "quillmoor-shell-start-config.xml").string();
+    ASSERT_TRUE(config.save_file(path.c_str()));
+
+    start(true, {.browser = "mobileApp", .localAppConfig = path});
+    std::filesystem::remove(path);
+
+    ASSERT_EQ(m_shell->step(), QuillmoorAvatar_air::Step::Running);
+    EXPECT_EQ(m_moduleAppConfig, path);
+    ASSERT_NE(MobileData::instance().appConfigXML(), nullptr);
+    EXPECT_STREQ(MobileData::instance().appConfigXML()->document_element().attribute("chosenOnTheCommandLine").value(),
+                 "yes");
 }
 
 TEST_F(ShellStartTest, TheMainModuleLiesAboveTheLoadingArtAndTheShellIsClippedToTheStage)

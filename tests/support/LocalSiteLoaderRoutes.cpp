@@ -125,9 +125,11 @@ LocalSiteReply setCookie(const LocalSiteRequest& request)
     return reply;
 }
 
+// To `to`, with the status `status` (302 when not given).
 LocalSiteReply redirect(const LocalSiteRequest& request)
 {
-    LocalSiteReply reply = LocalSiteReply::text("moved", 302);
+    const std::string status = request.queryValue("status");
+    LocalSiteReply reply = LocalSiteReply::text("moved", status.empty() ? 302 : std::atoi(status.c_str()));
     reply.headers.emplace_back("Location", request.queryValue("to"));
     return reply;
 }

@@ -11,7 +11,7 @@ class LocalSite;
 
 // The pages the loader tests fetch: text, bytes with and without a length, error statuses with a body, a slow
 // reply, one that drips (/drip, any method), a cookie round trip, pictures (good, too large, claiming a huge size, broken, not a picture at all)
-// and a redirect.
+// and a redirect (/redirect?to=ADDRESS&status=3xx).
 class LocalSiteLoaderRoutes {
 public:
     static constexpr std::size_t PAYLOAD_SIZE = 300000;

@@ -159,7 +159,7 @@ void AssetManager::reportProgress() const
 
 CatalogueRecordMaker AssetManager::recordMaker() const
 {
-    return CatalogueRecordMaker(m_addresses, m_appConfig, m_randomFraction);
+    return CatalogueRecordMaker(m_addresses, m_appConfig, m_index, m_randomFraction);
 }
 
 bool AssetManager::isUsable(int bodyTypeIndex) const
@@ -289,6 +289,20 @@ const CharacterItemRegistry::ItemsByCategory& AssetManager::getCharacterItems(in
 CharacterItemRegistry::ItemPtr AssetManager::getObjectById(int objectId) const
 {
     return m_registry.getObjectById(objectId);
+}
+
+CharacterItemRegistry::ItemList AssetManager::sameItems(int objectId) const
+{
+    CharacterItemRegistry::ItemList items;
+    for (const int id : m_index.sameItemIds(objectId))
+        if (CharacterItemRegistry::ItemPtr item = m_registry.getObjectById(id)) items.push_back(std::move(item));
+    return items;
+}
+
+CharacterItemRegistry::ItemPtr AssetManager::sameItemOn(int objectId, int bodyTypeIndex) const
+{
+    const std::optional<int> id = m_index.sameItemOn(objectId, bodyTypeIndex);
+    return id ? m_registry.getObjectById(*id) : nullptr;
 }
 
 void AssetManager::setBodyTypeById(int pos)

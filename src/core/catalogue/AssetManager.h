@@ -101,6 +101,11 @@ public:
     bool keepCharacterItemPlace(int bodyTypeIndex, const CharacterItemSlot& slot);
     const CharacterItemRegistry::ItemsByCategory& getCharacterItems(int bodyTypeIndex) const;
     CharacterItemRegistry::ItemPtr getObjectById(int objectId) const;
+    // The same item (see CatalogueIndex::sameItemIds) on every body type that has it.
+    std::vector<int> sameItemIds(int objectId) const { return m_index.sameItemIds(objectId); }
+    CharacterItemRegistry::ItemList sameItems(int objectId) const;
+    // The same item on the body type; nullptr when the body type lacks it.
+    CharacterItemRegistry::ItemPtr sameItemOn(int objectId, int bodyTypeIndex) const;
     const CharacterItemRegistry::ItemList& characterItems() const { return m_registry.characterItems(); }
 
     // The chosen body type: the name of the one whose `pos` is `pos`; empty when none is.

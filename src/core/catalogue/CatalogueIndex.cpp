@@ -30,6 +30,38 @@ CatalogueIndex::CatalogueIndex(const pugi::xml_document& document)
 {
     for (const pugi::xml_node& node : document.document_element().children("bodyType"))
         m_bodyTypes.push_back(readBodyType(node));
+    indexItems();
+}
+
+void CatalogueIndex::indexItems()
+{
+    for (std::size_t bodyType = 0; bodyType < m_bodyTypes.size(); ++bodyType) {
+        for (const auto& [bodypart, objects] : m_bodyTypes[bodyType].parts) {
+            for (const CatalogueObject& object : objects) {
+                ItemKey key{bodypart, object.node.attribute("name").value()};
+                m_items[key].emplace_back(static_cast<int>(bodyType), object.objectId);
+                m_itemOfObject.emplace(object.objectId, std::move(key));
+            }
+        }
+    }
+}
+
+std::vector<int> CatalogueIndex::sameItemIds(int objectId) const
+{
+    const auto item = m_itemOfObject.find(objectId);
+    if (item == m_itemOfObject.end()) return {objectId};
+    std::vector<int> ids;
+    for (const auto& [bodyType, id] : m_items.at(item->second)) ids.push_back(id);
+    return ids;
+}
+
+std::optional<int> CatalogueIndex::sameItemOn(int objectId, int bodyTypeIndex) const
+{
+    const auto item = m_itemOfObject.find(objectId);
+    if (item == m_itemOfObject.end()) return std::nullopt;
+    for (const auto& [bodyType, id] : m_items.at(item->second))
+        if (bodyType == bodyTypeIndex) return id;
+    return std::nullopt;
 }
 
 CatalogueBodyType CatalogueIndex::readBodyType(const pugi::xml_node& node)

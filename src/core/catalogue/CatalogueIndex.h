@@ -4,8 +4,11 @@
 
 #include <pugixml.hpp>
 
+#include <map>
+#include <optional>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace qm {
@@ -26,8 +29,17 @@ public:
     // Every `bodyType` in the data's order; the position is the body type index.
     const std::vector<CatalogueBodyType>& bodyTypes() const { return m_bodyTypes; }
     int size() const { return static_cast<int>(m_bodyTypes.size()); }
+    // The ids of the same item (the object of the same name in the same body part) on every body type that
+    // has it, in body type order, the id itself among them; just the id for one the index does not hold. An
+    // unlock opens the item whatever the body type.
+    std::vector<int> sameItemIds(int objectId) const;
+    // The same item's id on the body type; none when that body type lacks it.
+    std::optional<int> sameItemOn(int objectId, int bodyTypeIndex) const;
 
 private:
+    using ItemKey = std::pair<std::string, std::string>;
+    void indexItems();
+
     // Empty unless it has a body and an underwear; its object ids join `m_objectIds` only then.
     CatalogueBodyType readBodyType(const pugi::xml_node& node);
     std::vector<CatalogueObject> readPart(const pugi::xml_node& part, const std::string& where,
@@ -39,6 +51,9 @@ private:
 
     std::vector<CatalogueBodyType> m_bodyTypes;
     std::set<int> m_objectIds;
+    // Body part and name -> (body type index, object id) of each body type's object of that name.
+    std::map<ItemKey, std::vector<std::pair<int, int>>> m_items;
+    std::map<int, ItemKey> m_itemOfObject;
 };
 
 }  // namespace qm

@@ -3,6 +3,7 @@
 #include "core/util/XmlValue.h"
 #include "platform/text/TextCase.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace qm {
@@ -29,8 +30,8 @@ bool isHandsLayer(const std::string& upperName)
 }  // namespace
 
 CatalogueRecordMaker::CatalogueRecordMaker(const PictureAddresses& addresses, const ConfigReader& config,
-                                           const std::function<double()>& fraction)
-    : m_addresses(addresses), m_config(config), m_fraction(fraction)
+                                           const CatalogueIndex& index, const std::function<double()>& fraction)
+    : m_addresses(addresses), m_config(config), m_index(index), m_fraction(fraction)
 {
 }
 
@@ -138,8 +139,10 @@ ThumbRecordPtr CatalogueRecordMaker::bodyTile(const CatalogueBodyType& bodyType,
 
 std::optional<std::string> CatalogueRecordMaker::unlockHint(int objectId) const
 {
+    const std::vector<int> sameItem = m_index.sameItemIds(objectId);
     for (const pugi::xml_node& action : m_config.node("unlockScrim").children("action")) {
-        if (XmlValue::toInt(action.attribute("objid").value()) == objectId)
+        const int actionId = XmlValue::toInt(action.attribute("objid").value());
+        if (std::find(sameItem.begin(), sameItem.end(), actionId) != sameItem.end())
             return TextCase::upper(action.child("txt").text().get());
     }
     return std::nullopt;

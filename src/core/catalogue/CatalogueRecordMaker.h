@@ -2,6 +2,7 @@
 
 #include "core/catalogue/AssetRecord.h"
 #include "core/catalogue/CatalogueBodyType.h"
+#include "core/catalogue/CatalogueIndex.h"
 #include "core/startup/ConfigReader.h"
 #include "core/catalogue/PictureAddresses.h"
 #include "core/catalogue/ThumbRecord.h"
@@ -17,8 +18,8 @@ namespace qm {
 // their z values and the unlock hints of locked items.
 class CatalogueRecordMaker {
 public:
-    // `fraction` gives a number in [0, 1) at each call. All three are read, never kept beyond the maker.
-    CatalogueRecordMaker(const PictureAddresses& addresses, const ConfigReader& config,
+    // `fraction` gives a number in [0, 1) at each call. All four are read, never kept beyond the maker.
+    CatalogueRecordMaker(const PictureAddresses& addresses, const ConfigReader& config, const CatalogueIndex& index,
                          const std::function<double()>& fraction);
 
     AssetGroup itemLayers(const CatalogueObject& object, const std::string& bodypart) const;
@@ -35,11 +36,13 @@ private:
     AssetRecord layerBase(const CatalogueObject& object, const pugi::xml_node& asset, std::string bodypart) const;
     static std::string layerName(const CatalogueObject& object, std::size_t position);
     ThumbRecord tileBase(const CatalogueObject& object) const;
-    // The text of the `unlockScrim` action for the object, in upper case; none when nothing is configured.
+    // The text of the `unlockScrim` action for the object, or for the same item on another body type, in upper
+    // case; none when nothing is configured.
     std::optional<std::string> unlockHint(int objectId) const;
 
     const PictureAddresses& m_addresses;
     const ConfigReader& m_config;
+    const CatalogueIndex& m_index;
     const std::function<double()>& m_fraction;
 };
 

@@ -38,8 +38,12 @@ bool MobileData::toSaveXML(const pugi::xml_node& character)
         std::cerr << "quillmoor: device save: not a " << SavedList::ITEM << " element; nothing saved\n";
         return false;
     }
-    m_currentXML = SavedList::appended(m_fromDeviceXML, element);
-    return m_deviceSaveFunction ? m_deviceSaveFunction() : false;
+    const Document current = m_currentXML;
+    m_currentXML = SavedList::withSave(m_fromDeviceXML, current, element);
+    if (m_deviceSaveFunction && m_deviceSaveFunction()) return true;
+    std::cerr << "quillmoor: device save: the new list was not written; the gallery shows the list as before\n";
+    m_currentXML = current;
+    return false;
 }
 
 bool MobileData::toSaveXMLData(const Document& list)

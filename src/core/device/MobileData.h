@@ -4,6 +4,7 @@
 
 #include <functional>
 #include <memory>
+#include <string>
 
 namespace qm {
 
@@ -38,6 +39,16 @@ public:
     const DeviceSaveFunction& deviceSaveFunction() const { return m_deviceSaveFunction; }
     void setDeviceSaveFunction(DeviceSaveFunction save) { m_deviceSaveFunction = std::move(save); }
 
+    // What the gallery has to tell about the device storage, put in by the shell: the saved avatars could not
+    // be read (`file` says where that file is kept), or there is no storage to keep a gallery in at all.
+    struct StorageNotice {
+        enum class Kind { None, UnreadableFile, NoStorage };
+        Kind kind = Kind::None;
+        std::string file;
+    };
+    const StorageNotice& storageNotice() const { return m_storageNotice; }
+    void setStorageNotice(StorageNotice notice) { m_storageNotice = std::move(notice); }
+
     // Saved lists (`characters` documents); none while the device has no save file. The documents are never
     // changed in place, so both may be the same one.
     // The list a new save is appended to; flows set it from currentXML when they start.
@@ -47,9 +58,10 @@ public:
     const Document& currentXML() const { return m_currentXML; }
     void setCurrentXML(Document list) { m_currentXML = std::move(list); }
 
-    // The device save of one `character` element (or a document holding one): currentXML becomes
-    // fromDeviceXML's characters followed by it, then the save function writes it. False when there is no
-    // save function, when it fails, or (lists unchanged) when `character` is not a `character` element.
+    // The device save of one `character` element (or a document holding one): currentXML becomes the list
+    // with it added (SavedList::withSave: a save under a name already saved in this flow replaces that one),
+    // then the save function writes it. False, with currentXML put back, when there is no save function or it
+    // fails; false with the lists unchanged when `character` is not a `character` element.
     bool toSaveXML(const pugi::xml_node& character);
     // The device save of a whole saved list (after a deletion): it becomes currentXML and fromDeviceXML and
     // the save function writes it. When the write fails (or there is no save function, or `list` is not a saved
@@ -60,6 +72,7 @@ private:
     Document m_appConfigXML;
     bool m_accelerometerSupported = false;
     DeviceSaveFunction m_deviceSaveFunction;
+    StorageNotice m_storageNotice;
     Document m_fromDeviceXML;
     Document m_currentXML;
 };

@@ -18,6 +18,27 @@ SavedList::Document SavedList::appended(const Document& base, const pugi::xml_no
     return list;
 }
 
+// The flow's own saves are the avatars of `current` after the base's: the flows start with both lists the same
+// and every save only adds to the end or replaces one of those.
+SavedList::Document SavedList::withSave(const Document& base, const Document& current, const pugi::xml_node& character)
+{
+    const Document& before = current ? current : base;
+    if (!before) return appended(nullptr, character);
+    const std::size_t baseCount = base ? items(*base).size() : 0;
+    const std::string_view name = character.attribute("name").value();
+    auto list = std::make_shared<pugi::xml_document>();
+    pugi::xml_node root = list->append_child(ROOT.c_str());
+    bool replaced = false;
+    std::size_t at = 0;
+    for (const pugi::xml_node& saved : before->document_element().children(ITEM.c_str())) {
+        const bool sameSave = at++ >= baseCount && !replaced && name == saved.attribute("name").value();
+        root.append_copy(sameSave ? character : saved);
+        replaced = replaced || sameSave;
+    }
+    if (!replaced) root.append_copy(character);
+    return list;
+}
+
 SavedList::Document SavedList::empty()
 {
     auto list = std::make_shared<pugi::xml_document>();

@@ -21,6 +21,10 @@ public:
     // A new list: every `character` of `base` (none when there is no base), in order, then a copy of
     // `character`.
     static Document appended(const Document& base, const pugi::xml_node& character);
+    // The list after a save in a flow that began with `base` and has led to `current` (the base when none):
+    // every avatar of `current` kept, `character` appended, except that an avatar saved in this flow under the
+    // same name gives its place to it. The avatars of `base` are never replaced.
+    static Document withSave(const Document& base, const Document& current, const pugi::xml_node& character);
     // A list without avatars.
     static Document empty();
     // A new list: every `character` of `list` but the one at `index` (counted among the `character`

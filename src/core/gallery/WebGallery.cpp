@@ -174,7 +174,7 @@ void WebGallery::failWaiting(const std::string& error)
 
 void WebGallery::post(const WaitingSave& save)
 {
-    const Document list = SavedList::appended(m_fromWebXML, save.character.element());
+    const Document list = SavedList::withSave(m_fromWebXML, m_currentXML, save.character.element());
     m_currentXML = list;
     sendList(save.address, list, save.onReply, save.onFailure);
 }

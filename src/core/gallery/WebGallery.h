@@ -40,8 +40,8 @@ public:
     // an empty list when the site has none for the id (404, an empty reply, one without elements). While a
     // fetch for the same id is in flight no second one is sent: the callback hears the answer of that one.
     void fetch(const Addresses& addresses, const std::string& loginId, FetchCallback onDone);
-    // Posts `fromWebXML` with the character appended and makes that list current at once. A reply whose
-    // `error` child holds text is a failure; a failure puts back the list the site last confirmed.
+    // Posts the current list with the character added (SavedList::withSave) and makes it current at once. A
+    // reply whose `error` child holds text is a failure; a failure puts back the list the site last confirmed.
     void save(const Addresses& addresses, const std::string& loginId, const pugi::xml_node& character,
               ReplyCallback onReply, FailureCallback onFailure);
     // Posts the list in place of the site's and makes it both the current list and the base at once; refused

@@ -9,6 +9,7 @@
 #include "platform/media/SoundBank.h"
 #include "platform/time/Clock.h"
 
+#include <charconv>
 #include <iostream>
 
 namespace qm {
@@ -177,6 +178,24 @@ void Model::toSaveXML(const pugi::xml_node& character)
 void Model::toSaveXMLData(const Document& list, SaveCallBackError onFailure)
 {
     m_gallery.overwrite(galleryAddresses(), m_qmLoginId, list, std::move(onFailure));
+}
+
+std::optional<int> Model::listedObjectId(const std::string& id)
+{
+    int number = 0;
+    const char* end = id.data() + id.size();
+    const auto [stop, error] = std::from_chars(id.data(), end, number);
+    if (id.empty() || error != std::errc{} || stop != end) return std::nullopt;
+    return number;
+}
+
+void Model::setUnlockedItems(std::optional<std::vector<std::string>> items)
+{
+    m_unlockedItems = std::move(items);
+    m_unlockedIds.clear();
+    if (!m_unlockedItems) return;
+    for (const std::string& entry : *m_unlockedItems)
+        if (const std::optional<int> id = listedObjectId(entry)) m_unlockedIds.insert(*id);
 }
 
 void Model::login(std::function<void()> callback, bool disableUnlockList)

@@ -11,6 +11,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <unordered_set>
 #include <vector>
 
 namespace qm {
@@ -87,7 +88,11 @@ public:
 
     // The object ids unlocked for the signed-in user, in the site's order; none until the site answered.
     const std::optional<std::vector<std::string>>& unlockedItems() const { return m_unlockedItems; }
-    void setUnlockedItems(std::optional<std::vector<std::string>> items) { m_unlockedItems = std::move(items); }
+    void setUnlockedItems(std::optional<std::vector<std::string>> items);
+    // The object a listed id names: the id read as a plain number; none for any other text.
+    static std::optional<int> listedObjectId(const std::string& id);
+    // Whether the list names the id as a plain number; every tile asks, so this is a set lookup.
+    bool isUnlocked(int objectId) const { return m_unlockedIds.count(objectId) != 0; }
 
     int bodyTypeId() const { return m_bodyTypeId; }
     void setBodyTypeId(int id) { m_bodyTypeId = id; }
@@ -166,6 +171,7 @@ private:
     std::weak_ptr<ColorPickerScrim> m_colorPickerScrim;
     std::shared_ptr<CharacterBuilder> m_characterBuilder;
     std::optional<std::vector<std::string>> m_unlockedItems;
+    std::unordered_set<int> m_unlockedIds;
     int m_bodyTypeId = 0;
     int m_currentCategoryID = 0;
     std::vector<PageList> m_categories;

@@ -28,4 +28,19 @@ bool CleartextPolicy::mayCarryPassword(std::string_view address)
     return parsed.scheme == "http" && isLoopback(parsed.host);
 }
 
+bool CleartextPolicy::mayForward(std::string_view first, std::string_view next, Carries carries)
+{
+    const UrlAddress from = UrlAddress::parse(first);
+    const UrlAddress to = UrlAddress::parse(next);
+    if (!from.isValid || !to.isValid || to.hasUserInfo) return false;
+    if (to.host != from.host || to.port != from.port) return false;
+    if (to.scheme != "https" && (to.scheme != "http" || from.scheme == "https")) return false;
+    return carries == Carries::Session || mayCarryPassword(next);
+}
+
+UrlRequest::RedirectCheck CleartextPolicy::forwardingCheck(std::string first, Carries carries)
+{
+    return [first = std::move(first), carries](std::string_view next) { return mayForward(first, next, carries); };
+}
+
 }  // namespace qm

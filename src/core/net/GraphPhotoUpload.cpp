@@ -1,8 +1,9 @@
 #include "core/net/GraphPhotoUpload.h"
 
-#include "core/net/JsonObjectScan.h"
+#include "core/net/CleartextPolicy.h"
 #include "core/net/PostRequest.h"
 #include "platform/net/FormEncoder.h"
+#include "platform/net/JsonObjectReader.h"
 #include "platform/net/UrlLoader.h"
 
 namespace qm {
@@ -16,8 +17,11 @@ std::optional<UrlRequest> GraphPhotoUpload::request(const std::string& service, 
     body.writePostData("message", message);
     body.writeFileData(fileName, png, FILE_TYPE);
     body.close();
-    return UrlRequest::rawPost(service + PHOTOS_PATH + "?access_token=" + FormEncoder::percentEncode(token),
-                               "multipart/form-data; boundary=" + body.boundary, body.getPostData());
+    const std::string address = service + PHOTOS_PATH + "?access_token=" + FormEncoder::percentEncode(token);
+    UrlRequest upload =
+        UrlRequest::rawPost(address, "multipart/form-data; boundary=" + body.boundary, body.getPostData());
+    upload.mayRedirectTo = CleartextPolicy::forwardingCheck(address, CleartextPolicy::Carries::Session);
+    return upload;
 }
 
 LoadHandle GraphPhotoUpload::post(const ListenerOwner& owner, const UrlRequest& request, Handler done)
@@ -29,7 +33,10 @@ LoadHandle GraphPhotoUpload::post(const ListenerOwner& owner, const UrlRequest& 
 
 bool GraphPhotoUpload::namesPhoto(std::string_view reply)
 {
-    return JsonObjectScan(reply).hasIdMember();
+    const std::optional<JsonObjectReader> object = JsonObjectReader::parse(reply);
+    if (!object) return false;
+    const std::optional<std::string> id = object->string("id");
+    return (id && !id->empty()) || object->number("id");
 }
 
 }  // namespace qm

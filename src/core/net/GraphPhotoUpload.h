@@ -36,7 +36,7 @@ public:
                                              const std::vector<std::uint8_t>& png);
     // Sends the request; `done` runs once, on a later tick, while `owner` lives.
     static LoadHandle post(const ListenerOwner& owner, const UrlRequest& request, Handler done);
-    // True for a JSON object whose member "id" is a non-empty string or a number.
+    // True for a well-formed JSON object whose member "id" is a non-empty string or a number.
     static bool namesPhoto(std::string_view reply);
 };
 

@@ -93,7 +93,11 @@ void SendData::send(const std::string& address, std::optional<UrlVariables> vari
         Clock::instance().callLater(*shared.owner, 0, [id] { answerError(id, SECURITY_ERROR); });
         return;
     }
-    const UrlRequest request = variables ? UrlRequest::formPost(address, *variables) : UrlRequest::get(address);
+    UrlRequest request = variables ? UrlRequest::formPost(address, *variables) : UrlRequest::get(address);
+    // Every request to the site carries its session cookie.
+    request.mayRedirectTo = CleartextPolicy::forwardingCheck(
+        address, variables && carriesPassword(*variables) ? CleartextPolicy::Carries::Password
+                                                          : CleartextPolicy::Carries::Session);
     LoadHandle load = UrlLoader::loadText(
         *shared.owner, request, [id](const std::string& text) { answerText(id, text); },
         [id](const LoadError& error) {

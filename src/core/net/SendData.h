@@ -27,7 +27,8 @@ public:
     // Returns at once. A GET of `address` exactly as given, or a POST of the variables to it. A status of 400
     // or more and a reply that is not well-formed XML are an "io error"; plain text or an empty reply is a
     // document without elements. A request carrying a password goes only where CleartextPolicy lets it;
-    // otherwise it is not sent and fails with "security error".
+    // otherwise it is not sent and fails with "security error". A redirect is followed only where
+    // CleartextPolicy::mayForward lets it; otherwise the request fails with "security error" too.
     static void send(const std::string& address, std::optional<UrlVariables> variables = std::nullopt,
                      SuccessCallback onSuccess = {}, ErrorCallback onError = {});
 

@@ -4,6 +4,7 @@
 #include <cstring>
 #include <fcntl.h>
 #include <filesystem>
+#include <iostream>
 #include <unistd.h>
 
 namespace qm {
@@ -15,11 +16,11 @@ std::string failure(const std::string& step)
     return step + ": " + std::strerror(errno);
 }
 
-bool writeFully(int fd, const std::vector<std::uint8_t>& bytes)
+bool writeFully(int fd, const std::uint8_t* data, std::size_t size)
 {
     std::size_t done = 0;
-    while (done < bytes.size()) {
-        const ssize_t written = ::write(fd, bytes.data() + done, bytes.size() - done);
+    while (done < size) {
+        const ssize_t written = ::write(fd, data + done, size - done);
         if (written < 0 && errno == EINTR) continue;
         if (written <= 0) return false;
         done += static_cast<std::size_t>(written);
@@ -27,18 +28,62 @@ bool writeFully(int fd, const std::vector<std::uint8_t>& bytes)
     return true;
 }
 
-bool syncFolderOf(const std::string& path, std::string& error)
+bool copyBytes(int from, int to)
+{
+    std::uint8_t buffer[1 << 16];
+    for (;;) {
+        const ssize_t got = ::read(from, buffer, sizeof buffer);
+        if (got < 0 && errno == EINTR) continue;
+        if (got < 0) return false;
+        if (got == 0) return true;
+        if (!writeFully(to, buffer, static_cast<std::size_t>(got))) return false;
+    }
+}
+
+// Once a file has its name the step is done: a folder that will not flush only leaves its entry less sure to
+// survive a power cut, which is said but does not undo the step.
+void flushFolderOf(const std::string& path)
 {
     const std::string folder = std::filesystem::path(path).parent_path().string();
     const int fd = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd < 0) {
-        error = failure("open folder");
-        return false;
+    std::string error;
+    if (fd < 0) error = failure("open folder");
+    else if (::fsync(fd) != 0) error = failure("flush folder");
+    if (fd >= 0) ::close(fd);
+    if (!error.empty())
+        std::cerr << "quillmoor: " << path << " is in place, but its folder was not flushed (" << error << ")\n";
+}
+
+// The copy is made under its own name at once (never over a file already there) and flushed before it counts.
+AtomicFile::Kept copyNew(const std::string& sourcePath, const std::string& copyPath, std::string& error)
+{
+    const int from = ::open(sourcePath.c_str(), O_RDONLY | O_CLOEXEC);
+    if (from < 0) {
+        if (errno == ENOENT) return AtomicFile::Kept::SourceMissing;
+        error = failure("open");
+        return AtomicFile::Kept::Failed;
     }
-    const bool synced = ::fsync(fd) == 0;
-    if (!synced) error = failure("flush folder");
-    ::close(fd);
-    return synced;
+    const int to = ::open(copyPath.c_str(), O_CREAT | O_EXCL | O_WRONLY | O_CLOEXEC,
+                          static_cast<mode_t>(AtomicFile::PRIVATE_MODE));
+    if (to < 0) {
+        const bool taken = errno == EEXIST;
+        error = failure("create copy");
+        ::close(from);
+        return taken ? AtomicFile::Kept::NameTaken : AtomicFile::Kept::Failed;
+    }
+    bool ok = copyBytes(from, to) && ::fsync(to) == 0;
+    if (!ok) error = failure("copy");
+    if (::close(to) != 0 && ok) {
+        error = failure("close copy");
+        ok = false;
+    }
+    ::close(from);
+    if (!ok) {
+        ::unlink(copyPath.c_str());
+        return AtomicFile::Kept::Failed;
+    }
+    flushFolderOf(copyPath);
+    return AtomicFile::Kept::Kept;
 }
 
 }  // namespace
@@ -52,7 +97,7 @@ bool AtomicFile::writeTemporary(const std::string& temporaryPath, const std::vec
         error = failure("create");
         return false;
     }
-    bool ok = writeFully(fd, bytes);
+    bool ok = writeFully(fd, bytes.data(), bytes.size());
     if (!ok) error = failure("write");
     if (ok && ::fsync(fd) != 0) {
         error = failure("flush");
@@ -73,7 +118,8 @@ bool AtomicFile::replace(const std::string& temporaryPath, const std::string& ta
         ::unlink(temporaryPath.c_str());
         return false;
     }
-    return syncFolderOf(targetPath, error);
+    flushFolderOf(targetPath);
+    return true;
 }
 
 bool AtomicFile::publishNew(const std::string& temporaryPath, const std::string& targetPath, bool& exists,
@@ -86,7 +132,22 @@ bool AtomicFile::publishNew(const std::string& temporaryPath, const std::string&
         return false;
     }
     ::unlink(temporaryPath.c_str());
-    return syncFolderOf(targetPath, error);
+    flushFolderOf(targetPath);
+    return true;
+}
+
+AtomicFile::Kept AtomicFile::keepAs(const std::string& sourcePath, const std::string& copyPath, std::string& error)
+{
+    if (::link(sourcePath.c_str(), copyPath.c_str()) == 0) {
+        flushFolderOf(copyPath);
+        return Kept::Kept;
+    }
+    if (errno == EEXIST) {
+        error = failure("link");
+        return Kept::NameTaken;
+    }
+    // No hard links on this file system, or none allowed to this file: its bytes are copied instead.
+    return copyNew(sourcePath, copyPath, error);
 }
 
 bool AtomicFile::readAll(const std::string& path, std::vector<std::uint8_t>& bytes, std::size_t limit)

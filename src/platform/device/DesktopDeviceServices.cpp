@@ -11,11 +11,9 @@ namespace qm {
 
 std::unique_ptr<DesktopDeviceServices> DesktopDeviceServices::create(const Options& options, std::string& error)
 {
-    auto storage = DesktopPrivateStorage::open(options.dataDirectory, error);
-    if (!storage) return nullptr;
     std::unique_ptr<DesktopDeviceServices> made(new DesktopDeviceServices);
-    made->m_saveFile = std::make_unique<DesktopSaveFile>(storage->folder());
-    made->m_storage = std::move(storage);
+    made->m_storage = DesktopPrivateStorage::open(options.dataDirectory, error);
+    if (made->m_storage) made->m_saveFile = std::make_unique<DesktopSaveFile>(made->m_storage->folder());
     made->m_accelerometer = std::make_unique<DesktopAccelerometer>();
     made->m_hardwareKeys = std::make_unique<DesktopHardwareKeys>();
     made->m_cameraRoll = std::make_unique<DesktopCameraRoll>(options.pictureFolder);

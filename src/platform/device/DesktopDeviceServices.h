@@ -26,7 +26,8 @@ public:
         std::string secureStoreName;
     };
 
-    // None, with `error` set, when the private storage cannot be made.
+    // Made whole but for the private storage and the save file when that folder cannot be made (`error` then
+    // says why), so that the program runs without its device gallery.
     static std::unique_ptr<DesktopDeviceServices> create(const Options& options, std::string& error);
     ~DesktopDeviceServices();
 

@@ -29,8 +29,10 @@ DesktopSaveFile::DesktopSaveFile(std::string folder)
 {
 }
 
+// Read once at start: a temporary file still there is what a save that was cut off left behind.
 DeviceSaveFile::Load DesktopSaveFile::loadBytes(std::vector<std::uint8_t>& bytes)
 {
+    AtomicFile::remove(m_path + TEMPORARY_SUFFIX);
     std::error_code ignored;
     if (!std::filesystem::exists(m_path, ignored)) return Load::Missing;
     return AtomicFile::readAll(m_path, bytes, SaveFileRecord::MAX_FILE_BYTES) ? Load::Loaded : Load::Failed;
@@ -41,12 +43,16 @@ std::string DesktopSaveFile::asidePath(int attempt) const
     return m_path + ASIDE_SUFFIX + utcStamp() + (attempt ? "-" + std::to_string(attempt) : "");
 }
 
-bool DesktopSaveFile::setAside(std::string& error)
+bool DesktopSaveFile::setAside(std::string& keptAt, std::string& error)
 {
     for (int attempt = 0;; ++attempt) {
-        bool taken = false;
-        if (AtomicFile::publishNew(m_path, asidePath(attempt), taken, error)) return true;
-        if (!taken) return false;
+        const std::string aside = asidePath(attempt);
+        switch (AtomicFile::keepAs(m_path, aside, error)) {
+        case AtomicFile::Kept::Kept: keptAt = aside; return true;
+        case AtomicFile::Kept::SourceMissing: keptAt.clear(); return true;
+        case AtomicFile::Kept::Failed: return false;
+        case AtomicFile::Kept::NameTaken: break;
+        }
     }
 }
 

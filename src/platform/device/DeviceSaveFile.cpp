@@ -23,6 +23,8 @@ bool DeviceSaveFile::holdsList(const std::vector<std::uint8_t>& bytes)
 
 DeviceSaveFile::Reading DeviceSaveFile::read()
 {
+    m_keepAside = false;
+    m_unreadableKeptAt.clear();
     std::vector<std::uint8_t> bytes;
     const Load load = loadBytes(bytes);
     if (load == Load::Missing) return {};
@@ -30,6 +32,7 @@ DeviceSaveFile::Reading DeviceSaveFile::read()
     auto list = text ? parseList(*text) : nullptr;
     if (!list) {
         m_keepAside = true;
+        m_unreadableKeptAt = location();
         std::cerr << "quillmoor: the device save file cannot be read; the gallery starts empty and the file is "
                      "kept aside at the next save\n";
         return {.state = State::Unreadable};
@@ -44,8 +47,10 @@ bool DeviceSaveFile::write(const std::string& listText)
     if (!parseList(listText)) return fail("the text is not a saved list");
     std::string error;
     if (m_keepAside) {
-        if (!setAside(error)) return fail("the unreadable file could not be kept aside: " + error);
+        std::string keptAt;
+        if (!setAside(keptAt, error)) return fail("the unreadable file could not be kept aside: " + error);
         m_keepAside = false;
+        m_unreadableKeptAt = keptAt;
     }
     if (!storeBytes(*bytes, error)) return fail(error);
     return true;
@@ -53,7 +58,7 @@ bool DeviceSaveFile::write(const std::string& listText)
 
 bool DeviceSaveFile::fail(const std::string& why) const
 {
-    std::cerr << "quillmoor: the device save file was not written (" << why << "); it holds the list as before\n";
+    std::cerr << "quillmoor: the device save file was not written (" << why << "); it is left as it was\n";
     return false;
 }
 

@@ -31,14 +31,21 @@ public:
     // Writes the XML text of a `characters` document; true only once the file holds it.
     bool write(const std::string& listText);
 
+    // Where the file that could not be read is now: the save file itself until the first write keeps it aside,
+    // then the name it was kept as; empty when the file read well, or when it was gone before it could be kept.
+    const std::string& unreadableKeptAt() const { return m_unreadableKeptAt; }
+
     // The text as a saved list: an XML document whose root is `characters`; none otherwise.
     static std::shared_ptr<const pugi::xml_document> parseList(const std::string& text);
 
 protected:
     enum class Load { Missing, Loaded, Failed };
     virtual Load loadBytes(std::vector<std::uint8_t>& bytes) = 0;
-    // Keeps the unreadable file under a new name.
-    virtual bool setAside(std::string& error) = 0;
+    // Where the file is, as the user would look for it.
+    virtual std::string location() const = 0;
+    // Keeps the unreadable file under a new name, given in `keptAt`; a file that is gone needs nothing kept
+    // (true, `keptAt` empty).
+    virtual bool setAside(std::string& keptAt, std::string& error) = 0;
     // Replaces the file with `bytes` as one step; `error` says what failed.
     virtual bool storeBytes(const std::vector<std::uint8_t>& bytes, std::string& error) = 0;
 
@@ -49,6 +56,7 @@ private:
     bool fail(const std::string& why) const;
 
     bool m_keepAside = false;
+    std::string m_unreadableKeptAt;
 };
 
 }  // namespace qm

@@ -11,13 +11,14 @@ DeviceSaveFile::Load FakeSaveFile::loadBytes(std::vector<std::uint8_t>& bytes)
     return Load::Loaded;
 }
 
-bool FakeSaveFile::setAside(std::string& error)
+bool FakeSaveFile::setAside(std::string& keptAt, std::string& error)
 {
     if (m_failing) {
         error = "the storage refuses writes";
         return false;
     }
-    m_keptAside = std::exchange(m_bytes, std::nullopt);
+    keptAt = m_bytes ? KEPT_ASIDE_AS : "";
+    if (m_bytes) m_keptAside = std::exchange(m_bytes, std::nullopt);
     return true;
 }
 

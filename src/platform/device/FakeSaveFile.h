@@ -9,6 +9,9 @@ namespace qm {
 // A save file in memory for tests: its bytes can be set and looked at, and writes can be made to fail.
 class FakeSaveFile : public DeviceSaveFile {
 public:
+    static inline const std::string LOCATION = "memory/" + FILE_NAME;
+    static inline const std::string KEPT_ASIDE_AS = LOCATION + ".unreadable";
+
     const std::optional<std::vector<std::uint8_t>>& bytes() const { return m_bytes; }
     void setBytes(std::optional<std::vector<std::uint8_t>> bytes) { m_bytes = std::move(bytes); }
     // What an unreadable file was kept aside as.
@@ -18,7 +21,8 @@ public:
 
 protected:
     Load loadBytes(std::vector<std::uint8_t>& bytes) override;
-    bool setAside(std::string& error) override;
+    std::string location() const override { return LOCATION; }
+    bool setAside(std::string& keptAt, std::string& error) override;
     bool storeBytes(const std::vector<std::uint8_t>& bytes, std::string& error) override;
 
 private:

@@ -5,9 +5,21 @@
 #include <QBuffer>
 #include <QImageReader>
 
+#include <algorithm>
+#include <array>
+#include <string_view>
+
 namespace qm {
 
 namespace {
+
+// Formats whose cost is bounded by their pixel count and that read nothing but their own bytes.
+bool isRaster(const QByteArray& format)
+{
+    constexpr std::array<std::string_view, 5> raster = {"png", "jpeg", "gif", "bmp", "webp"};
+    const std::string_view name(format.constData(), static_cast<std::size_t>(format.size()));
+    return std::find(raster.begin(), raster.end(), name) != raster.end();
+}
 
 bool exceeds(const QSize& size, int maxSide)
 {
@@ -27,6 +39,7 @@ std::variant<std::shared_ptr<BitmapData>, LoadError> PictureDecoder::decode(cons
     reader.setDecideFormatFromContent(true);
 
     if (reader.format().isEmpty()) return LoadError::decode("not a picture in a format the decoder knows");
+    if (!isRaster(reader.format())) return LoadError::decode("not a raster picture");
     const QSize size = reader.size();
     if (!size.isValid() || size.isEmpty()) return LoadError::decode("picture without a size");
     if (exceeds(size, maxSide)) return LoadError::decode("picture too large");

@@ -25,6 +25,9 @@ QNetworkRequest toNetworkRequest(const UrlRequest& request)
     for (const auto& [name, value] : request.headersWithoutContentType()) {
         out.setRawHeader(toByteArray(name), toByteArray(value));
     }
+    // The exchange asks the request's own check before each redirect is followed.
+    if (request.mayRedirectTo) out.setAttribute(QNetworkRequest::RedirectPolicyAttribute,
+                                                QNetworkRequest::UserVerifiedRedirectPolicy);
     return out;
 }
 
@@ -63,7 +66,8 @@ std::unique_ptr<TransportExchange> QtNetTransport::start(const UrlRequest& reque
     } else {
         reply = manager().get(networkRequest);
     }
-    return std::make_unique<QtNetExchange>(reply, std::move(listener), m_limits.transferMs);
+    return std::make_unique<QtNetExchange>(reply, std::move(listener),
+                                           QtNetExchange::Limits{m_limits.transferMs, request.mayRedirectTo});
 }
 
 }  // namespace qm

@@ -4,12 +4,24 @@
 
 namespace qm {
 
+namespace {
+
+int defaultPort(const std::string& scheme)
+{
+    if (scheme == "http") return 80;
+    if (scheme == "https") return 443;
+    return -1;
+}
+
+}  // namespace
+
 UrlAddress UrlAddress::parse(std::string_view text)
 {
     const QUrl url = QtUrl::parse(text);
     if (!url.isValid()) return {};
-    return UrlAddress{true, url.scheme().toLower().toStdString(), url.host().toLower().toStdString(),
-                      !url.userInfo().isEmpty()};
+    std::string scheme = url.scheme().toLower().toStdString();
+    const int port = url.port(defaultPort(scheme));
+    return UrlAddress{true, std::move(scheme), url.host().toLower().toStdString(), port, !url.userInfo().isEmpty()};
 }
 
 }  // namespace qm

@@ -12,6 +12,8 @@ struct UrlAddress {
     std::string scheme;
     // The host the transport connects to, in lower case, an IPv6 address without its brackets ("::1").
     std::string host;
+    // The port the transport connects to: the one written, else the scheme's own (80, 443); -1 for neither.
+    int port = -1;
     // A user name or password written into the address ("user:secret@host").
     bool hasUserInfo = false;
 

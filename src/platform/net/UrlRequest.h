@@ -1,7 +1,9 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -14,6 +16,7 @@ using UrlVariables = std::vector<std::pair<std::string, std::string>>;
 struct UrlRequest {
     enum class Method { Get, Post };
     using Header = std::pair<std::string, std::string>;
+    using RedirectCheck = std::function<bool(std::string_view next)>;
 
     std::string url;
     Method method = Method::Get;
@@ -21,6 +24,10 @@ struct UrlRequest {
     std::string contentType;
     std::vector<Header> headers;
     std::vector<std::uint8_t> body;
+    // Asked with the address of every redirect before the request goes on there; a refusal ends the load with a
+    // security error, and no reply from there is taken. Unset: redirects are followed, never from https down to
+    // http.
+    RedirectCheck mayRedirectTo;
 
     static UrlRequest get(std::string url);
     // A POST whose body is the variables in application/x-www-form-urlencoded form.

@@ -6,6 +6,8 @@
 
 #include <filesystem>
 #include <numeric>
+#include <utility>
+#include <vector>
 
 namespace qm {
 namespace {
@@ -50,6 +52,15 @@ protected:
         ADD_FAILURE() << "no object " << objectId << " in " << category;
         static const AssetGroup none;
         return none;
+    }
+
+    ThumbRecord tileAnywhere(int bodyTypeIndex, int objectId) const
+    {
+        for (const std::string& category : catalogue().categoriesOrdered())
+            for (const ThumbRecordPtr& tile : catalogue().getThumbArray(bodyTypeIndex, category))
+                if (tile->objectId == objectId) return *tile;
+        ADD_FAILURE() << "no tile " << objectId << " on body type " << bodyTypeIndex;
+        return {};
     }
 
     ThumbRecord tileOf(int bodyTypeIndex, const std::string& category, int objectId) const
@@ -217,6 +228,27 @@ TEST_F(ShippedCatalogue, PictureAddressesForEachEnvironment)
         EXPECT_EQ(PictureAddresses::devicePictureName(layer->fileBase), "ASSET_Q0HR06L000");
         EXPECT_EQ(PictureAddresses::devicePictureName(tileOf(0, "hair", 1086).fileBase), "ASSET_Q0HR06TH00");
     }
+}
+
+// The configuration names only body type 0's ids; the same item of every other body type shares its hint.
+TEST_F(ShippedCatalogue, AnUnlockableItemIsTheSameItemOnEveryBodyTypeAndGivesItsHintThere)
+{
+    loadShipped("flagShip");
+    catalogue().configCategoryData();
+    Clock::instance().advanceFrames(catalogue().parseStepsTotal() - 1);
+    const std::vector<std::pair<int, std::string>> unlockables = {
+        {1086, "SAVE AN AVATAR TO UNLOCK"}, {1241, "EMAIL A FRIEND TO UNLOCK"}, {1106, "POST TO FACEBOOK TO UNLOCK"}};
+    for (const auto& [objid, hint] : unlockables) {
+        const std::vector<int> ids = catalogue().sameItemIds(objid);
+        ASSERT_EQ(ids, (std::vector<int>{objid, objid + 1000, objid + 2000, objid + 3000})) << objid;
+        for (int bodyType = 0; bodyType < 4; ++bodyType) {
+            const ThumbRecord tile = tileAnywhere(bodyType, ids[static_cast<std::size_t>(bodyType)]);
+            EXPECT_TRUE(tile.isLocked) << tile.objectId;
+            EXPECT_EQ(tile.label, hint) << tile.objectId;
+        }
+    }
+    EXPECT_EQ(catalogue().sameItemIds(1020), (std::vector<int>{1020, 2020, 4020})) << "briefs: not on body type 2";
+    EXPECT_EQ(catalogue().sameItemIds(99999), (std::vector<int>{99999}));
 }
 
 }  // namespace

@@ -66,12 +66,15 @@ TEST_F(MobileDataTest, StartsEmpty)
     EXPECT_EQ(&MobileData::instance(), &bridge());
 }
 
-TEST_F(MobileDataTest, WithoutASaveFunctionTheListIsBuiltAndTheSaveFails)
+TEST_F(MobileDataTest, WithoutASaveFunctionTheSaveFailsAndTheGalleryStaysAsItWas)
 {
+    testing::internal::CaptureStderr();
     EXPECT_FALSE(bridge().toSaveXML(character->document_element()));
-    EXPECT_EQ(namesIn(bridge().currentXML()), std::vector<std::string>{"Nell"});
-    EXPECT_EQ(SavedList::text(*bridge().currentXML()),
-              R"(<characters><character name="Nell" bodyType="0"><item id="1040"/></character></characters>)");
+    EXPECT_EQ(bridge().currentXML(), nullptr);
+    shellStartsWith(R"(<characters><character name="Old"/></characters>)");
+    EXPECT_FALSE(bridge().toSaveXML(character->document_element()));
+    testing::internal::GetCapturedStderr();
+    EXPECT_EQ(namesIn(bridge().currentXML()), std::vector<std::string>{"Old"});
 }
 
 TEST_F(MobileDataTest, TheSaveFunctionWritesTheNewListAndItsResultIsTheAnswer)
@@ -80,34 +83,81 @@ TEST_F(MobileDataTest, TheSaveFunctionWritesTheNewListAndItsResultIsTheAnswer)
         StageHarnessResets::runAll();
         std::vector<std::string> written;
         shellStartsWith(R"(<characters><character name="Old"/></characters>)");
+        const Document before = bridge().currentXML();
         shellSavesInto(written, result);
 
+        testing::internal::CaptureStderr();
         EXPECT_EQ(bridge().toSaveXML(character->document_element()), result);
+        EXPECT_EQ(testing::internal::GetCapturedStderr().empty(), result);
         ASSERT_EQ(written.size(), 1u);
         EXPECT_EQ(written[0], R"(<characters><character name="Old"/><character name="Nell" bodyType="0">)"
                               R"(<item id="1040"/></character></characters>)");
+        if (result) {
+            EXPECT_EQ(SavedList::text(*bridge().currentXML()), written[0]);
+        } else {
+            EXPECT_EQ(bridge().currentXML(), before) << "a failed write leaves the gallery what the device holds";
+        }
+        EXPECT_EQ(bridge().fromDeviceXML(), before);
     }
 }
 
-TEST_F(MobileDataTest, SavingTwiceInOneFlowReplacesTheFirstSave)
+// A save under a new name is a new avatar; under a name saved earlier in the same flow it is that avatar again.
+// Avatars saved before the flow are never replaced, whatever their name.
+TEST_F(MobileDataTest, ASecondSaveInOneFlowKeepsTheFirstUnlessItHasTheSameName)
 {
-    std::vector<std::string> written;
+    struct Case {
+        std::vector<std::string> saves;
+        std::vector<std::string> listed;
+    };
+    for (const Case& test : {Case{{"Rowan", "Rowan2"}, {"Old", "Rowan", "Rowan2"}},
+                             Case{{"Rowan", "Rowan"}, {"Old", "Rowan"}},
+                             Case{{"Rowan", "Ash", "Rowan"}, {"Old", "Rowan", "Ash"}},
+                             Case{{"Old"}, {"Old", "Old"}}}) {
+        StageHarnessResets::runAll();
+        std::vector<std::string> written;
+        shellStartsWith(R"(<characters><character name="Old"/></characters>)");
+        const Document base = bridge().fromDeviceXML();
+        shellSavesInto(written);
+        for (const std::string& name : test.saves) {
+            EXPECT_TRUE(bridge().toSaveXML(*parsed(R"(<character name=")" + name + R"("/>)")));
+        }
+        EXPECT_EQ(namesIn(bridge().currentXML()), test.listed) << test.saves.back();
+        EXPECT_EQ(bridge().fromDeviceXML(), base);
+        EXPECT_EQ(namesIn(base), std::vector<std::string>{"Old"}) << "the shared start list is not changed in place";
+        EXPECT_EQ(written.size(), test.saves.size());
+    }
+}
+
+TEST_F(MobileDataTest, ASameNameSaveTakesThePlaceOfTheEarlierOneWithItsNewItems)
+{
     shellStartsWith(R"(<characters><character name="Old"/></characters>)");
-    const Document base = bridge().fromDeviceXML();
+    std::vector<std::string> written;
     shellSavesInto(written);
+    EXPECT_TRUE(bridge().toSaveXML(*parsed(R"(<character name="Rowan" bodyType="0"/>)")));
+    EXPECT_TRUE(bridge().toSaveXML(*parsed(R"(<character name="Ash"/>)")));
+    EXPECT_TRUE(bridge().toSaveXML(*parsed(R"(<character name="Rowan" bodyType="2"/>)")));
+    EXPECT_EQ(written.back(), R"(<characters><character name="Old"/><character name="Rowan" bodyType="2"/>)"
+                              R"(<character name="Ash"/></characters>)");
+}
 
+TEST_F(MobileDataTest, AFailedSecondSaveLeavesTheFirstInTheGallery)
+{
+    shellStartsWith(R"(<characters><character name="Old"/></characters>)");
+    std::vector<std::string> written;
+    shellSavesInto(written);
     EXPECT_TRUE(bridge().toSaveXML(character->document_element()));
-    EXPECT_TRUE(bridge().toSaveXML(*second));
-
-    EXPECT_EQ(namesIn(bridge().currentXML()), (std::vector<std::string>{"Old", "Tam"}));
-    EXPECT_EQ(bridge().fromDeviceXML(), base);
-    EXPECT_EQ(namesIn(base), std::vector<std::string>{"Old"}) << "the shared start list is not changed in place";
-    EXPECT_EQ(written.size(), 2u);
+    shellSavesInto(written, false);
+    testing::internal::CaptureStderr();
+    EXPECT_FALSE(bridge().toSaveXML(*second));
+    testing::internal::GetCapturedStderr();
+    EXPECT_EQ(namesIn(bridge().currentXML()), (std::vector<std::string>{"Old", "Nell"}));
 }
 
 TEST_F(MobileDataTest, ANewFlowAppendsToTheListAsItThenStands)
 {
     shellStartsWith(R"(<characters><character name="Old"/></characters>)");
+    std::vector<std::string> written;
+    shellSavesInto(written);
     bridge().toSaveXML(character->document_element());
     bridge().setFromDeviceXML(bridge().currentXML());
     bridge().toSaveXML(second->document_element());

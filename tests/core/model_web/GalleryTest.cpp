@@ -221,7 +221,8 @@ TEST_F(GalleryTest, ASaveAppendsToTheFetchedListAndShowsItBeforeTheReply)
     EXPECT_EQ(post.formValue("userID"), DEMO_ID);
 }
 
-TEST_F(GalleryTest, TwoSavesInOneFlowLeaveTheEarlierAvatarsAndTheSecondSave)
+// A save under a new name is one more avatar; under the name of the flow's earlier save it takes its place.
+TEST_F(GalleryTest, TwoSavesInOneFlowKeepBothUnlessTheyHaveTheSameName)
 {
     storeOnSite(DEMO_ID, {"Ann", "Bob"});
     signInAndWaitForTheGallery();
@@ -230,10 +231,17 @@ TEST_F(GalleryTest, TwoSavesInOneFlowLeaveTheEarlierAvatarsAndTheSecondSave)
     ASSERT_TRUE(waitForSaveAnswers(1));
     save("Dan");
     ASSERT_TRUE(waitForSaveAnswers(2));
+    EXPECT_EQ(storedOnSite(DEMO_ID), (Names{"Ann", "Bob", "Cat", "Dan"}));
+    EXPECT_EQ(namesIn(model().currentXML()), (Names{"Ann", "Bob", "Cat", "Dan"}));
 
-    EXPECT_EQ(m_saved, 2);
-    EXPECT_EQ(storedOnSite(DEMO_ID), (Names{"Ann", "Bob", "Dan"}));
-    EXPECT_EQ(namesIn(model().currentXML()), (Names{"Ann", "Bob", "Dan"}));
+    model().setFromWebXML(model().currentXML());
+    save("Eve");
+    ASSERT_TRUE(waitForSaveAnswers(3));
+    save("Eve");
+    ASSERT_TRUE(waitForSaveAnswers(4));
+    EXPECT_EQ(m_saved, 4);
+    EXPECT_EQ(storedOnSite(DEMO_ID), (Names{"Ann", "Bob", "Cat", "Dan", "Eve"}));
+    EXPECT_EQ(namesIn(model().currentXML()), (Names{"Ann", "Bob", "Cat", "Dan", "Eve"}));
 }
 
 TEST_F(GalleryTest, ASaveBeforeTheFetchAnsweredWaitsForItAndLosesNothing)

@@ -1,4 +1,5 @@
 #include "character/CharacterXml.h"
+#include "core/model/Model.h"
 #include "dialogs/WallpaperBuild.h"
 #include "platform/display/BitmapData.h"
 #include "platform/net/FakeTransport.h"
@@ -141,6 +142,17 @@ TEST_F(WallpaperRulesTest, AHeldItemSwapsTheEmptyHandsForTheHoldingHands)
     EXPECT_EQ(atRow(holding, 24), GREY) << "and so is the torso";
     EXPECT_EQ(atRow(holding, 40), 0xFF0000FFu);
     EXPECT_EQ(atRow(holding, 56), 0xFFFFFF00u);
+}
+
+TEST_F(WallpaperRulesTest, FullSizeLayersLoadFromTheirAddressInEveryEnvironment)
+{
+    for (const std::string& environment : {Model::FLAG_SHIP, Model::MOBILE_SITE, Model::MOBILE_APP}) {
+        Model::instance().setEnvironment(environment);
+        const auto picture = build(body(false));
+        ASSERT_TRUE(picture) << environment;
+        EXPECT_EQ(atRow(picture, 8), 0xFFFF0000u) << environment;
+        EXPECT_EQ(picture->getPixel32(5, 5), GREY) << environment;
+    }
 }
 
 TEST_F(WallpaperRulesTest, TheHatMaskCutsTheHairAlsoWhenTheHatLiesAboveIt)

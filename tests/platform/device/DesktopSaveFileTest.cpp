@@ -1,4 +1,5 @@
 #include "SaveFileFixture.h"
+#include "SystemCallFaults.h"
 
 #include <algorithm>
 #include <sys/stat.h>
@@ -87,6 +88,87 @@ TEST_F(DesktopSaveFileTest, AnUnreadableFileStartsAnEmptyGalleryAndIsKeptAsideBe
         EXPECT_EQ(namesIn(restart()), (Names{"Cy"}));
         ASSERT_TRUE(save({"Cy", "Di"}));
         EXPECT_EQ(filesInStorage().size(), 2u) << "only the first save keeps the old file aside";
+    }
+}
+
+// Where the unreadable file went, as the gallery names it: the file itself until a save keeps it aside.
+TEST_F(DesktopSaveFileTest, TheUnreadableFileIsNamedWhereItIsKept)
+{
+    putFile(savePath(), {'h', 'i'});
+    testing::internal::CaptureStderr();
+    restart();
+    testing::internal::GetCapturedStderr();
+    EXPECT_EQ(m_file->unreadableKeptAt(), savePath());
+    ASSERT_TRUE(save({"Cy"}));
+    const std::vector<std::string> files = filesInStorage();
+    ASSERT_EQ(files.size(), 2u);
+    EXPECT_EQ(m_file->unreadableKeptAt(), folder() + "/" + files[1]);
+    EXPECT_EQ(fileBytes(m_file->unreadableKeptAt()), (Bytes{'h', 'i'}));
+    restart();
+    EXPECT_EQ(m_file->unreadableKeptAt(), "") << "the next start reads the new file well";
+}
+
+// Keeping the unreadable file aside never stops a save: a file that has gone needs nothing kept, and where no
+// hard link can be made the file is copied.
+TEST_F(DesktopSaveFileTest, AnUnreadableFileThatCannotBeLinkedOrHasGoneNeverStopsTheSaves)
+{
+    const Bytes unreadable = {'h', 'i'};
+    for (const bool gone : {true, false}) {
+        std::filesystem::remove_all(folder());
+        std::filesystem::create_directories(folder());
+        putFile(savePath(), unreadable);
+        testing::internal::CaptureStderr();
+        restart();
+        testing::internal::GetCapturedStderr();
+        ScopedSystemCallFaults faults;
+        if (gone) std::filesystem::remove(savePath());
+        else SystemCallFaults::refuseLinks(true);
+
+        testing::internal::CaptureStderr();
+        EXPECT_TRUE(save({"Cy"})) << (gone ? "gone" : "no links");
+        EXPECT_TRUE(save({"Cy", "Di"}));
+        EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+        const std::vector<std::string> files = filesInStorage();
+        ASSERT_EQ(files.size(), gone ? 1u : 2u);
+        EXPECT_EQ(files[0], DeviceSaveFile::FILE_NAME);
+        if (!gone) {
+            EXPECT_EQ(fileBytes(folder() + "/" + files[1]), unreadable);
+            struct stat info {};
+            ASSERT_EQ(::stat((folder() + "/" + files[1]).c_str(), &info), 0);
+            EXPECT_EQ(info.st_mode & 0777, 0600u);
+            EXPECT_EQ(info.st_nlink, 1u) << "a copy, not a link";
+        }
+        EXPECT_EQ(m_file->unreadableKeptAt(), gone ? "" : folder() + "/" + files[1]);
+        EXPECT_EQ(namesIn(restart()), (Names{"Cy", "Di"}));
+    }
+}
+
+// Once the new file has its name the device holds the new list, whatever the folder's flush says afterwards.
+TEST_F(DesktopSaveFileTest, ASaveWhoseFolderDoesNotFlushAfterTheRenameIsSavedAndSaysSo)
+{
+    ASSERT_TRUE(save({"Ann"}));
+    ScopedSystemCallFaults faults;
+    SystemCallFaults::failFolderFlushes(true);
+    testing::internal::CaptureStderr();
+    const bool written = save({"Ann", "Bob"});
+    const std::string said = testing::internal::GetCapturedStderr();
+    SystemCallFaults::failFolderFlushes(false);
+    EXPECT_TRUE(written);
+    EXPECT_NE(said.find("not flushed"), std::string::npos) << said;
+    EXPECT_EQ(said.find("was not written"), std::string::npos) << said;
+    EXPECT_EQ(namesIn(restart()), (Names{"Ann", "Bob"}));
+}
+
+TEST_F(DesktopSaveFileTest, ATemporaryFileLeftByAKilledSaveIsRemovedAtStart)
+{
+    for (const bool withFile : {false, true}) {
+        if (withFile) {
+            ASSERT_TRUE(save({"Ann"}));
+        }
+        putFile(savePath() + DesktopSaveFile::TEMPORARY_SUFFIX, {'x'});
+        restart();
+        EXPECT_EQ(std::filesystem::exists(savePath() + DesktopSaveFile::TEMPORARY_SUFFIX), false) << withFile;
+        EXPECT_EQ(std::filesystem::exists(savePath()), withFile);
     }
 }
 

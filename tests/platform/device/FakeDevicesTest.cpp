@@ -102,12 +102,17 @@ TEST_F(FakeDevicesTest, TheDesktopServicesKeepTheSaveFileInTheChosenStorage)
     EXPECT_TRUE(services.cameraRoll->supportsAddBitmap());
 }
 
-TEST_F(FakeDevicesTest, DesktopServicesWithoutAStorageAreNotMade)
+// The program runs without its device gallery rather than not at all.
+TEST_F(FakeDevicesTest, DesktopServicesWithoutAStorageAreMadeWithoutTheSaveFileAndSayWhy)
 {
     std::ofstream(folder() + "/a-file") << "x";
     std::string error;
-    EXPECT_FALSE(DesktopDeviceServices::create({.dataDirectory = folder() + "/a-file/data"}, error));
-    EXPECT_FALSE(error.empty());
+    const auto made = DesktopDeviceServices::create({.dataDirectory = folder() + "/a-file/data"}, error);
+    ASSERT_NE(made, nullptr);
+    EXPECT_EQ(made->services().storage, nullptr);
+    EXPECT_EQ(made->services().saveFile, nullptr);
+    EXPECT_NE(made->services().hardwareKeys, nullptr);
+    EXPECT_NE(error.find(folder() + "/a-file/data"), std::string::npos) << error;
 }
 
 }  // namespace qm

@@ -6,6 +6,9 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -22,6 +25,21 @@ std::vector<std::uint8_t> svg(const std::string& width, const std::string& heigh
     return {text.begin(), text.end()};
 }
 
+std::vector<std::uint8_t> bytesOf(const std::filesystem::path& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+// The inputs the picture fuzz target keeps: a vector picture that takes seconds to draw, and one that pulls a
+// picture in from the local disk.
+std::vector<std::uint8_t> regression(const std::string& name)
+{
+    const auto bytes = bytesOf(std::filesystem::path(QM_SOURCE_DIR) / "fuzz/regressions/picture" / name);
+    EXPECT_FALSE(bytes.empty()) << name;
+    return bytes;
+}
+
 struct DecodedCase {
     std::string name;
     std::vector<std::uint8_t> bytes;
@@ -30,7 +48,7 @@ struct DecodedCase {
     std::uint32_t colour;
 };
 
-TEST(PictureDecoder, EveryFormatTheImageReadersKnowDecodes)
+TEST(PictureDecoder, RasterFormatsDecode)
 {
     const std::vector<DecodedCase> cases = {
         {"png", BitmapData(2, 3, true, 0xFF336699).encodePng(), 2, 3, 0xFF336699},
@@ -38,7 +56,6 @@ TEST(PictureDecoder, EveryFormatTheImageReadersKnowDecodes)
         {"bmp", EncodedPictures::bmp(5, 3, 0x0000FF), 5, 3, 0xFF0000FF},
         {"bmpAtTheLimit", EncodedPictures::bmp(LIMIT, 1, 0x00FF00), LIMIT, 1, 0xFF00FF00},
         {"gifAtTheLimit", EncodedPictures::gif(1, LIMIT, 0x00FF00), 1, LIMIT, 0xFF00FF00},
-        {"svg", svg("20", "10"), 20, 10, 0xFF00FF00},
     };
     for (const DecodedCase& c : cases) {
         const auto decoded = PictureDecoder::decode(c.bytes, LIMIT);
@@ -61,6 +78,7 @@ struct RefusedCase {
 TEST(PictureDecoder, RefusesTooLargeAndUnknownPictures)
 {
     const std::string tooLarge = "picture too large";
+    const std::string notRaster = "not a raster picture";
     const std::vector<RefusedCase> cases = {
         {"gifClaimingAHugeSize", EncodedPictures::gif(7000, 4500, 0xFF0000, Pixels::LeftOut), tooLarge},
         {"bmpClaimingAHugeSize", EncodedPictures::bmp(7000, 4500, 0xFF0000, Pixels::LeftOut), tooLarge},
@@ -68,8 +86,10 @@ TEST(PictureDecoder, RefusesTooLargeAndUnknownPictures)
         {"gifOnePixelTooTall", EncodedPictures::gif(1, LIMIT + 1, 0xFF0000), tooLarge},
         // Its header names a 1 x 1 picture, but the reader makes one of the screen's size.
         {"gifOnAWideScreen", EncodedPictures::gifOnScreen(5000, 1000, 1, 1, 0xFF0000), tooLarge},
-        {"svgTooWide", svg(std::to_string(LIMIT + 1), "10"), tooLarge},
-        {"svgOfAnAbsurdSize", svg("1e12", "10"), "picture without a size"},
+        {"svg", svg("20", "10"), notRaster},
+        {"svgOfAnAbsurdSize", svg("1e12", "10"), notRaster},
+        {"svgManyLargeCircles", regression("svg-many-large-circles"), notRaster},
+        {"svgImageFromTheLocalDisk", regression("svg-image-from-the-local-disk"), notRaster},
         {"text", {'<', 'h', 't', 'm', 'l', '/', '>'}, "not a picture in a format the decoder knows"},
         {"nothing", {}, "not a picture in a format the decoder knows"},
     };
@@ -80,6 +100,25 @@ TEST(PictureDecoder, RefusesTooLargeAndUnknownPictures)
         EXPECT_EQ(error->kind, LoadError::Kind::Decode) << c.name;
         EXPECT_EQ(error->message, c.why) << c.name;
     }
+}
+
+// A server must not be able to put a local file into what the program shows and shares.
+TEST(PictureDecoder, NeverReadsAPictureFromTheLocalDisk)
+{
+    const auto local = std::filesystem::temp_directory_path() / "quillmoor-picture-decoder-local.png";
+    const auto png = BitmapData(8, 8, true, 0xFFFF0000).encodePng();
+    std::ofstream(local, std::ios::binary).write(reinterpret_cast<const char*>(png.data()),
+                                                  static_cast<std::streamsize>(png.size()));
+    const std::string text = R"(<svg xmlns="http://www.w3.org/2000/svg" xmlns:xlink="http://www.w3.org/1999/xlink" )"
+                             R"(width="8" height="8"><image width="8" height="8" xlink:href=")" +
+                             local.string() + R"("/></svg>)";
+
+    const auto decoded = PictureDecoder::decode({text.begin(), text.end()}, LIMIT);
+    std::filesystem::remove(local);
+
+    const auto* picture = std::get_if<std::shared_ptr<BitmapData>>(&decoded);
+    EXPECT_EQ(picture, nullptr) << "drawn with the local file's pixel " << std::hex
+                                << (picture ? (*picture)->getPixel32(4, 4) : 0);
 }
 
 }  // namespace
