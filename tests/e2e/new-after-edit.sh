@@ -43,7 +43,7 @@ case "$environment" in
 esac
 # The body type a new avatar has (the first), and the object of the skin tone on the second tile for it.
 new_body_type=0 chosen_tone=1041
-shuffles=60
+shuffles=40
 
 # The demo account's saved gallery on the site (kept under its login id, 123).
 saved_gallery() {
@@ -84,8 +84,10 @@ start_over 06b-back-at-start
 e2e_click "$random_x" "$random_y"
 e2e_wait_yellow 06c-random "$ready_x" "$ready_y" 20
 e2e_wait_settled 06c-random "" 10
-for _ in $(seq "$shuffles"); do
-  [ "$(feet_span 06c-random)" -le "$locked_span" ] && break
+for shuffle in $(seq "$shuffles"); do
+  span=$(feet_span 06c-random)
+  echo "e2e: random avatar $shuffle, feet $span pixels apart"
+  [ "$span" -le "$locked_span" ] && break
   e2e_click "$shuffle_x" "$shuffle_y"
   sleep 0.5
   e2e_wait_yellow 06c-random "$ready_x" "$ready_y" 20
