@@ -55,6 +55,7 @@ void AssembleWallpaperScrim::showOnly(const std::vector<std::string>& names)
             control->setVisible(std::find(names.begin(), names.end(), name) != names.end());
 }
 
+// Every build starts from the intro, whatever an earlier one left on the dialog.
 void AssembleWallpaperScrim::onRequest(SaveShareEvent& event)
 {
     (void)event;
@@ -62,11 +63,13 @@ void AssembleWallpaperScrim::onRequest(SaveShareEvent& event)
     show();
     onReset();
     m_bar->play();
-    draw();
+    setMessage(configText(look().introKey));
 }
 
+// A build that ends while the dialog is not shown has nobody to offer its picture to.
 void AssembleWallpaperScrim::onComplete(SaveShareEvent& event)
 {
+    if (!isShown()) return;
     m_bar->stop();
     m_bar->setVisible(false);
     m_imgData = event.data().imgData;

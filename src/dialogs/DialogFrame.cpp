@@ -1,6 +1,7 @@
 #include "dialogs/DialogFrame.h"
 
 #include "core/device/FontBank.h"
+#include "core/events/CharacterEvent.h"
 #include "core/model/Model.h"
 #include "core/util/PixelRound.h"
 #include "core/util/TextFieldUtils.h"
@@ -52,6 +53,9 @@ void DialogFrame::build()
     draw();
     setVisible(false);
     setAlpha(0);
+    stage()->addEventListener(CharacterEvent::START_OVER, *this, "dialogStartOver", [this](Event&) {
+        if (isShown()) onStartOver();
+    });
     onBuilt();
 }
 
@@ -211,6 +215,7 @@ void DialogFrame::show()
         hideComplete();
     }
     setVisible(true);
+    if (!m_inputs.empty() && stage()) stage()->addEventListener(KeyboardEvent::KEY_DOWN, this, &DialogFrame::onStageKey);
     Tweener::instance().to(*this, FADE_SECONDS, TweenProperties{.alpha = 1});
 }
 
@@ -227,6 +232,7 @@ void DialogFrame::hide(double delaySeconds)
 
 void DialogFrame::hideComplete()
 {
+    if (Stage* bus = stage()) bus->removeEventListener(KeyboardEvent::KEY_DOWN, this, &DialogFrame::onStageKey);
     m_message = configText(m_look.introKey);
     m_messageText->setText(m_message);
     for (const auto& input : m_inputs) input->reset();
@@ -238,9 +244,63 @@ void DialogFrame::hideComplete()
     draw();
 }
 
+void DialogFrame::dismiss()
+{
+    if (button(CLOSE_BUTTON)) onButton(CLOSE_BUTTON);
+    else hide();
+}
+
+DialogFrame* DialogFrame::topmostShown(DisplayObject& root)
+{
+    if (!root.visible()) return nullptr;
+    const auto* container = dynamic_cast<DisplayObjectContainer*>(&root);
+    for (int index = container ? container->numChildren() - 1 : -1; index >= 0; --index) {
+        if (DialogFrame* found = topmostShown(*container->getChildAt(index))) return found;
+    }
+    auto* dialog = dynamic_cast<DialogFrame*>(&root);
+    return dialog && dialog->isShown() ? dialog : nullptr;
+}
+
 void DialogFrame::onKey(KeyboardEvent& event)
 {
-    if (visible()) event.stopPropagation();
+    if (!visible()) return;
+    event.stopPropagation();
+    if (event.type() != KeyboardEvent::KEY_DOWN) return;
+    if (event.keyCode() == KeyboardEvent::TAB) focusInput(event.shiftKey());
+    else if (event.keyCode() == KeyboardEvent::ENTER) pressMainButton();
+}
+
+// A Tab typed while none of the inputs has the focus goes to the first input (Shift+Tab to the last).
+void DialogFrame::onStageKey(KeyboardEvent& event)
+{
+    if (event.keyCode() != KeyboardEvent::TAB || !isShown()) return;
+    event.stopPropagation();
+    focusInput(event.shiftKey());
+}
+
+// The order is the inputs' order in the dialog; inputs a step of the dialog hides are passed over.
+void DialogFrame::focusInput(bool backwards)
+{
+    Stage* onStage = stage();
+    std::vector<TextFieldPtr> fields;
+    for (const auto& input : m_inputs)
+        if (input->visible()) fields.push_back(input->field());
+    if (!onStage || fields.empty()) return;
+    const auto count = static_cast<std::ptrdiff_t>(fields.size());
+    const auto focused = std::find_if(fields.begin(), fields.end(),
+                                      [&](const TextFieldPtr& field) { return field.get() == onStage->focus(); });
+    std::ptrdiff_t next = backwards ? count - 1 : 0;
+    if (focused != fields.end()) next = (focused - fields.begin() + (backwards ? count - 1 : 1)) % count;
+    const TextFieldPtr& field = fields[static_cast<std::size_t>(next)];
+    onStage->setFocus(field);
+    field->setSelection(0, field->length());
+}
+
+void DialogFrame::pressMainButton()
+{
+    if (m_buttons.empty()) return;
+    const auto& [name, main] = m_buttons.back();
+    if (main->visible() && !main->disable()) onButton(name);
 }
 
 void DialogFrame::sendOnStage(Event& event)

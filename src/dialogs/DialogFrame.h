@@ -15,6 +15,7 @@
 
 namespace qm {
 
+class DisplayObject;
 class Event;
 class KeyboardEvent;
 class MouseEvent;
@@ -24,7 +25,8 @@ class MouseEvent;
 // 0.3-second fades and a reset once a fade-out ends. Dialogs that ask for text add labelled inputs, and keys
 // typed into them never leave the dialog while it shows. A dialog derives from the frame and fills in its
 // rows between message and buttons, its button actions and what its reset adds; it builds itself when it is
-// first added to the display tree, since it needs the stage's size.
+// first added to the display tree, since it needs the stage's size. Tab and Shift+Tab move between the inputs
+// and Return presses the row's last button, the dialog's main action. A start over closes every dialog shown.
 class DialogFrame : public Sprite {
 public:
     static inline const std::string COVER_ART = "BasicBox";
@@ -47,6 +49,12 @@ public:
 
     bool isBuilt() const { return m_built; }
     bool isFadingOut() const { return m_fadingOut; }
+    // Visible and not on its way out.
+    bool isShown() const { return visible() && !m_fadingOut; }
+    // What the device's back key does to the dialog: its close button's action unless the dialog says otherwise.
+    virtual void dismiss();
+    // The shown dialog drawn over every other one under `root`; none when no dialog is shown.
+    static DialogFrame* topmostShown(DisplayObject& root);
     // The message shown now; setting it lays the dialog out again.
     const std::string& message() const { return m_message; }
     void setMessage(const std::string& text);
@@ -90,6 +98,8 @@ protected:
     virtual double messageWidth(double panelWidth) const { return panelWidth - 2 * margin(); }
     // What the dialog's reset adds; the frame has already put its intro, inputs and buttons back.
     virtual void onReset() {}
+    // A start over while the dialog is shown: the screens behind it are leaving, so it closes.
+    virtual void onStartOver() { hide(); }
 
 private:
     void onAdded(Event& event);
@@ -102,6 +112,9 @@ private:
     void drawMessageBitmap(double x, double y);
     void hideComplete();
     void onKey(KeyboardEvent& event);
+    void onStageKey(KeyboardEvent& event);
+    void focusInput(bool backwards);
+    void pressMainButton();
 
     DialogLook m_look;
     ConfigReader m_config;

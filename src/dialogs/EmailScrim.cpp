@@ -151,7 +151,7 @@ void EmailScrim::send()
     button(SEND_BUTTON)->setDisable(true);
     setMessage(configText("actionMessage"));
     if (!request) {
-        failed();
+        failed(FAIL_KEY);
         return;
     }
     const std::uint64_t serial = ++m_request;
@@ -160,15 +160,15 @@ void EmailScrim::send()
         [this, serial](const std::string& text) {
             if (serial == m_request) replied(text);
         },
-        [this, serial](const LoadError&) {
-            if (serial == m_request) failed();
+        [this, serial](const LoadError& error) {
+            if (serial == m_request) failed(error.status == 0 ? NETWORK_FAIL_KEY : FAIL_KEY);
         });
 }
 
 void EmailScrim::replied(const std::string& text)
 {
     if (saysSent(text)) succeeded();
-    else failed();
+    else failed(FAIL_KEY);
 }
 
 void EmailScrim::succeeded()
@@ -184,11 +184,11 @@ void EmailScrim::succeeded()
     }
 }
 
-void EmailScrim::failed()
+void EmailScrim::failed(const std::string& messageKey)
 {
     button(SEND_BUTTON)->setDisable(false);
     button(CLOSE_BUTTON)->setDisable(false);
-    setMessage(configText("failMessage"));
+    setMessage(configText(messageKey));
 }
 
 void EmailScrim::close()

@@ -12,14 +12,18 @@ class SaveShareEvent;
 
 // Sends the avatar's picture to a friend: asks for the picture, shows itself with a recipient and a sender
 // field, and posts the message and the picture to the site's e-mail service in one multipart request signed
-// with a check digest. A failure keeps the fields for another try. On the web a sent e-mail unlocks the item
-// configured for it when the dialog closes; on the device it is counted as a page view.
+// with a check digest. A failure keeps the fields for another try, and a site that cannot be reached has a
+// message of its own. On the web a sent e-mail unlocks the item configured for it when the dialog closes; on
+// the device it is counted as a page view.
 class EmailScrim : public DialogFrame {
 public:
     static inline const std::string SECTION = "emailScrim";
     static inline const std::string TO_INPUT = "toInput";
     static inline const std::string FROM_INPUT = "fromInput";
     static inline const std::string SEND_BUTTON = "sendBtn";
+    // The message of a reply that refused the e-mail, and of a site that could not be reached.
+    static inline const std::string FAIL_KEY = "failMessage";
+    static inline const std::string NETWORK_FAIL_KEY = "networkFailMessage";
     // Offsets of the titles and fields on their backgrounds.
     static constexpr double TITLE_TOP = 5;
     static constexpr double FLAG_SHIP_FIELD_LEFT = 6;
@@ -52,7 +56,7 @@ private:
     void send();
     void replied(const std::string& text);
     void succeeded();
-    void failed();
+    void failed(const std::string& messageKey);
     void close();
 
     DialogInputPtr m_to;

@@ -27,20 +27,20 @@ OAuthLoginAddresses FacebookClient::addresses() const
     return {service(), m_section.text("appId"), m_section.address("redirectUri")};
 }
 
-void FacebookClient::login(const std::string& permissions, const Rectangle& viewport, Handler done)
+void FacebookClient::login(const std::string& permissions, const Rectangle& viewport, LoginHandler done)
 {
     if (isLoggingIn()) return;
     const OAuthLoginAddresses login = addresses();
     const std::string authorize = login.authorizeAddress(permissions);
     // The token travels in these addresses, so it goes only where a password may.
     if (!CleartextPolicy::mayCarryPassword(authorize) || !CleartextPolicy::mayCarryPassword(login.redirectUri())) {
-        failLater(std::move(done));
+        failLater([done](bool) { done(LoginOutcome::Failed); });
         return;
     }
     m_loginDone = std::move(done);
     m_view = WebView::create();
     m_view->onLocationChange([this] { onLocationChange(); });
-    m_view->onClosedByUser([this] { finishLogin(std::nullopt); });
+    m_view->onClosedByUser([this] { finishLogin(LoginOutcome::Cancelled); });
     m_view->open(viewport);
     m_view->load(authorize);
 }
@@ -48,18 +48,20 @@ void FacebookClient::login(const std::string& permissions, const Rectangle& view
 void FacebookClient::onLocationChange()
 {
     const std::string location = m_view->location();
-    if (addresses().isRedirect(location)) finishLogin(OAuthLoginAddresses::accessToken(location));
+    if (!addresses().isRedirect(location)) return;
+    std::optional<std::string> token = OAuthLoginAddresses::accessToken(location);
+    if (token) finishLogin(LoginOutcome::SignedIn, std::move(token));
+    else finishLogin(OAuthLoginAddresses::deniedByUser(location) ? LoginOutcome::Cancelled : LoginOutcome::Failed);
 }
 
-void FacebookClient::finishLogin(std::optional<std::string> token)
+void FacebookClient::finishLogin(LoginOutcome outcome, std::optional<std::string> token)
 {
     // Kept until the next frame: this may run inside one of the view's own notices.
     const std::shared_ptr<WebView> view = std::exchange(m_view, nullptr);
     view->dispose();
     Clock::instance().nextFrame(*this, [view] {});
-    const bool loggedIn = token.has_value();
-    if (loggedIn) m_token = std::move(token);
-    if (Handler done = std::exchange(m_loginDone, {})) done(loggedIn);
+    if (token) m_token = std::move(token);
+    if (LoginHandler done = std::exchange(m_loginDone, {})) done(outcome);
 }
 
 void FacebookClient::postPhoto(const std::string& message, const std::string& fileName,

@@ -78,8 +78,10 @@ void FacebookScrim::login()
     if (m_client->hasSession() || !stage()) return;
     const Rectangle viewport{LOGIN_VIEW_SIDE, LOGIN_VIEW_END, stage()->stageWidth() - 2 * LOGIN_VIEW_SIDE,
                              stage()->stageHeight() - 2 * LOGIN_VIEW_END};
-    m_client->login(PERMISSIONS, viewport, whileOpen([this](bool succeeded) {
-                        if (succeeded) prepUpload();
+    using Outcome = FacebookClient::LoginOutcome;
+    m_client->login(PERMISSIONS, viewport, whileOpen<Outcome>([this](Outcome outcome) {
+                        if (outcome == Outcome::SignedIn) prepUpload();
+                        else if (outcome == Outcome::Cancelled) backToIntro();
                         else showErrorMessage();
                     }));
 }
@@ -100,6 +102,10 @@ void FacebookScrim::loginOnDevice()
 void FacebookScrim::loginComplete(SaveShareEvent& event)
 {
     stopListening(SaveShareEvent::FACEBOOK_LOGIN_COMPLETE);
+    if (event.data().status == SaveShareData::CANCELLED) {
+        backToIntro();
+        return;
+    }
     if (event.data().status != "success") {
         showErrorMessage();
         return;
@@ -146,7 +152,7 @@ void FacebookScrim::uploadImage(SaveShareEvent& event)
     setMessage(configText("uploadingMessage"));
     m_client->postPhoto(configText("uploadMessage"), configText("uploadFileName"),
                         picture ? picture->encodePng() : std::vector<std::uint8_t>{},
-                        whileOpen([this](bool succeeded) {
+                        whileOpen<bool>([this](bool succeeded) {
                             if (succeeded) uploadComplete();
                             else showErrorMessage();
                         }));
@@ -160,6 +166,13 @@ void FacebookScrim::uploadComplete()
     if (onDevice()) {
         Tracking::instance().trackPageView(Model::instance().appConfig().text("tracking/trackEvent/mFacebook"));
     }
+}
+
+// A login the user gave up is no error: the dialog is as it opened.
+void FacebookScrim::backToIntro()
+{
+    button(LOGIN_BUTTON)->setDisable(false);
+    setMessage(configText(look().introKey));
 }
 
 void FacebookScrim::showErrorMessage()
@@ -196,10 +209,11 @@ void FacebookScrim::stopListening(const std::string& type)
     if (Stage* bus = stage()) bus->removeEventListener(type, *this, LISTENER_KEY);
 }
 
-std::function<void(bool)> FacebookScrim::whileOpen(std::function<void(bool)> step)
+template <class Outcome>
+std::function<void(Outcome)> FacebookScrim::whileOpen(std::function<void(Outcome)> step)
 {
-    return [this, opening = m_opening, step = std::move(step)](bool succeeded) {
-        if (opening == m_opening) step(succeeded);
+    return [this, opening = m_opening, step = std::move(step)](Outcome outcome) {
+        if (opening == m_opening) step(outcome);
     };
 }
 

@@ -52,11 +52,13 @@ private:
     void upload();
     void uploadImage(SaveShareEvent& event);
     void uploadComplete();
+    void backToIntro();
     void showErrorMessage();
     void close();
     void stopListening(const std::string& type);
     // Runs `step` only while the opening that asked for it lasts.
-    std::function<void(bool)> whileOpen(std::function<void(bool)> step);
+    template <class Outcome>
+    std::function<void(Outcome)> whileOpen(std::function<void(Outcome)> step);
 
     std::unique_ptr<FacebookClient> m_client;
     std::optional<std::string> m_accessKey;

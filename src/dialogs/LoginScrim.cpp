@@ -96,12 +96,19 @@ void LoginScrim::submit()
     setMessage(configText("logginInMessage"));
     const std::uint64_t request = ++m_request;
     std::weak_ptr<DisplayObject> self = weak_from_this();
-    SendData::send(configText("loginUrl"), UrlVariables{{"usr", m_user->text()}, {"pswd", m_password->text()}},
-                   [self, request](const SendData::Reply& reply) {
-                       if (auto dialog = std::static_pointer_cast<LoginScrim>(self.lock())) {
-                           dialog->replied(request, reply);
-                       }
-                   });
+    const auto ifAlive = [self](auto step) {
+        if (auto dialog = std::static_pointer_cast<LoginScrim>(self.lock())) step(*dialog);
+    };
+    SendData::send(
+        configText("loginUrl"), UrlVariables{{"usr", m_user->text()}, {"pswd", m_password->text()}},
+        [ifAlive, request](const SendData::Reply& reply) {
+            ifAlive([&](LoginScrim& dialog) { dialog.replied(request, reply); });
+        },
+        [ifAlive, request](const std::string&) {
+            ifAlive([&](LoginScrim& dialog) {
+                if (request == dialog.m_request) dialog.unreachable();
+            });
+        });
 }
 
 // A sign-in counts whenever it comes; a refusal only while the dialog still waits for that request.
@@ -120,14 +127,26 @@ void LoginScrim::replied(std::uint64_t request, const SendData::Reply& reply)
         return;
     }
     model.setLoggedIn(true);
-    accepted(current);
+    // A reply to an earlier opening still ends the one on screen: its user is signed in now.
+    accepted(current || isShown());
 }
 
+// The user name stays for the next try.
 void LoginScrim::refused()
 {
-    m_user->reset();
     m_password->reset();
-    setMessage(configText("loginFailMessage"));
+    letTryAgain("loginFailMessage");
+}
+
+// Both fields stay: nothing was wrong with them.
+void LoginScrim::unreachable()
+{
+    letTryAgain("loginNetworkFailMessage");
+}
+
+void LoginScrim::letTryAgain(const std::string& messageKey)
+{
+    setMessage(configText(messageKey));
     for (const std::string& name : {CLOSE_BUTTON, REGISTER_BUTTON, SUBMIT_BUTTON}) button(name)->setDisable(false);
 }
 

@@ -11,8 +11,8 @@ namespace qm {
 
 // The site login: user name and password (masked, never copied out) posted to the configured login address.
 // An accepted login signs the user in on the model, loads the saved gallery and runs the callback of the
-// `login` call that opened the dialog; a refused one lets the user try again. Any other answer leaves the
-// dialog waiting, and the close button gives up at every moment.
+// `login` call that opened the dialog; a refused one, or a site that cannot be reached, lets the user try again.
+// Any other answer leaves the dialog waiting, and the close button gives up at every moment.
 class LoginScrim : public DialogFrame, public LoginDialog {
 public:
     static inline const std::string SECTION = "loginScrim";
@@ -51,6 +51,8 @@ private:
     void submit();
     void replied(std::uint64_t request, const SendData::Reply& reply);
     void refused();
+    void unreachable();
+    void letTryAgain(const std::string& messageKey);
     void accepted(bool shown);
     void askForUnlockedItems() const;
 

@@ -39,6 +39,13 @@ void SaveAskScrim::onButton(const std::string& name)
     }
 }
 
+void SaveAskScrim::dismiss()
+{
+    m_closedByClose = false;
+    Model::instance().setSaveNextOperation(std::nullopt);
+    hide();
+}
+
 void SaveAskScrim::save()
 {
     m_closedByClose = false;

@@ -82,21 +82,33 @@ void SaveScrim::save()
 {
     if (!m_input->validate()) return;
     setMessage(configText("actionMessage"));
-    Stage* bus = stage();
-    if (!bus) return;
-    bus->addEventListener(SaveShareEvent::SAVE_REQUEST_XML_COMPLETE, *this, ANSWER_KEY,
-                          [this](Event& event) { onCharacterXml(static_cast<SaveShareEvent&>(event)); });
     const std::shared_ptr<Character> avatar = Model::instance().character();
     SaveShareEvent request(SaveShareEvent::SAVE_REQUEST_XML,
                            {.characterName = m_input->text(),
                             .bodyTypeId = avatar ? avatar->bodyTypeId() : Model::instance().bodyTypeId()});
     button(SAVE_BUTTON)->setDisable(true);
-    sendOnStage(request);
+    // No builder to answer (it has left, as after a start over): the save cannot happen, and says so.
+    if (!askForCharacter(request)) failed();
+}
+
+// The builder answers inside the request, so no answer by its end means that none will ever come; no listener
+// is left behind to take a later one.
+bool SaveScrim::askForCharacter(SaveShareEvent& request)
+{
+    Stage* bus = stage();
+    if (!bus) return false;
+    bool answered = false;
+    bus->addEventListener(SaveShareEvent::SAVE_REQUEST_XML_COMPLETE, *this, ANSWER_KEY, [this, &answered](Event& event) {
+        if (std::exchange(answered, true)) return;
+        onCharacterXml(static_cast<SaveShareEvent&>(event));
+    });
+    bus->dispatchEvent(request);
+    bus->removeEventListener(SaveShareEvent::SAVE_REQUEST_XML_COMPLETE, *this, ANSWER_KEY);
+    return answered;
 }
 
 void SaveScrim::onCharacterXml(SaveShareEvent& event)
 {
-    stopListening();
     const pugi::xml_node character = event.data().xmlData.element();
     if (!character) {
         failed();
@@ -150,14 +162,15 @@ void SaveScrim::showFailure(const std::string& message)
     setMessage(configText(message));
 }
 
-void SaveScrim::stopListening()
+// The gallery asked for before the save belongs to the builder's flow, which a start over ends.
+void SaveScrim::onStartOver()
 {
-    if (Stage* bus = stage()) bus->removeEventListener(SaveShareEvent::SAVE_REQUEST_XML_COMPLETE, *this, ANSWER_KEY);
+    Model::instance().setSaveNextOperation(std::nullopt);
+    hide();
 }
 
 void SaveScrim::onReset()
 {
-    stopListening();
     ++m_save;
     Model& model = Model::instance();
     if (std::exchange(m_saved, false)) {

@@ -41,15 +41,16 @@ private:
     void layOutRows(const Rectangle& panel, double top) override;
     void onButton(const std::string& name) override;
     void onReset() override;
+    void onStartOver() override;
 
     void save();
+    bool askForCharacter(SaveShareEvent& request);
     void onCharacterXml(SaveShareEvent& event);
     void saveOnDevice(const pugi::xml_node& character);
     void saveOnSite(const pugi::xml_node& character);
     void succeeded();
     void failed();
     void showFailure(const std::string& message);
-    void stopListening();
 
     DialogInputPtr m_input;
     bool m_saved = false;

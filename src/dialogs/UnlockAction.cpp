@@ -1,16 +1,17 @@
 #include "dialogs/UnlockAction.h"
 
 #include "core/model/Model.h"
-#include "core/util/XmlValue.h"
+
+#include <optional>
 
 namespace qm {
 
 SaveShareEvent UnlockAction::request(const std::string& desc)
 {
-    int objid = 0;
+    std::optional<std::string> objid;
     for (const pugi::xml_node& action : Model::instance().appConfig().node("unlockScrim").children("action")) {
         if (desc == action.attribute("desc").value()) {
-            objid = XmlValue::toInt(action.attribute("objid").value());
+            objid = action.attribute("objid").value();
             break;
         }
     }

@@ -12,7 +12,8 @@ public:
     static inline const std::string SAVE = "saveToQuillmoor";
     static inline const std::string EMAIL = "email";
 
-    // ADD_UNLOCKED_ITEM for the `objid` of the action whose `desc` is `desc` (0 when the configuration has none).
+    // ADD_UNLOCKED_ITEM for the `objid` of the action whose `desc` is `desc`, as the configuration writes it
+    // (none when the configuration has no such action).
     static SaveShareEvent request(const std::string& desc);
 };
 

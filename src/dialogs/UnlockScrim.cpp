@@ -84,7 +84,7 @@ void UnlockScrim::open()
 void UnlockScrim::onAddUnlockedItem(SaveShareEvent& event)
 {
     dropPreview();
-    m_itemToAdd = event.data().objid ? std::to_string(*event.data().objid) : std::string();
+    m_itemToAdd = event.data().objid.value_or("");
     if (Model::instance().loggedIn()) {
         sendAdd();
         return;
@@ -179,8 +179,10 @@ void UnlockScrim::resetView()
 }
 
 // Ids that name no item are stepped over in one go: each would only run the reset, which goes on with the next.
+// While the dialog fades out the reset at its end goes on with the list, so nothing is taken from it here.
 void UnlockScrim::previewNext()
 {
+    if (isFadingOut()) return;
     bool steppedOver = false;
     while (!m_newObjects.empty()) {
         const std::string id = m_newObjects.back();

@@ -111,7 +111,7 @@ void FacebookManagerAndroid::openLogin(const std::string& authorize)
         onWebViewLocationChanging(address, sendsForm, cancel);
     });
     m_view->onLocationChange([this] { onWebViewLocationChange(); });
-    m_view->onClosedByUser([this] { finishLogin(std::nullopt); });
+    m_view->onClosedByUser([this] { finishLogin(SaveShareData::CANCELLED); });
     m_view->open(viewport);
     m_view->load(authorize);
 }
@@ -130,23 +130,27 @@ void FacebookManagerAndroid::onWebViewLocationChanging(const std::string& addres
 void FacebookManagerAndroid::onWebViewLocationChange()
 {
     const std::string location = m_view->location();
-    if (addresses().isRedirect(location)) finishLogin(OAuthLoginAddresses::accessToken(location));
+    if (!addresses().isRedirect(location)) return;
+    const std::optional<std::string> token = OAuthLoginAddresses::accessToken(location);
+    if (token) finishLogin("success", token);
+    else finishLogin(OAuthLoginAddresses::deniedByUser(location) ? SaveShareData::CANCELLED : "error");
 }
 
 void FacebookManagerAndroid::cancelLogin()
 {
-    if (isLoggingIn()) finishLogin(std::nullopt);
+    if (isLoggingIn()) finishLogin(SaveShareData::CANCELLED);
 }
 
-void FacebookManagerAndroid::finishLogin(const std::optional<std::string>& token)
+// Only a success carries a token.
+void FacebookManagerAndroid::finishLogin(const std::string& status, const std::optional<std::string>& token)
 {
     // Kept until the next frame: this may run inside one of the view's own notices.
     const std::shared_ptr<WebView> view = std::exchange(m_view, nullptr);
     view->dispose();
     Clock::instance().nextFrame(*this, [view] {});
     if (!token) {
-        SaveShareEvent failed = loginComplete("error");
-        send(failed);
+        SaveShareEvent ended = loginComplete(status);
+        send(ended);
         return;
     }
     m_token = token;

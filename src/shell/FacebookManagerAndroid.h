@@ -44,7 +44,7 @@ public:
     // The upload address's query holding the token ("?access_token=..."); none until a login of this run.
     std::optional<std::string> accessToken() const;
     bool isLoggingIn() const { return m_view != nullptr; }
-    // Closes an open login as the user giving up: the dialog hears a failed login.
+    // Closes an open login as the user giving up: the dialog hears a cancelled login.
     void cancelLogin();
 
 private:
@@ -53,7 +53,7 @@ private:
     void openLogin(const std::string& authorize);
     void onWebViewLocationChanging(const std::string& address, bool sendsForm, bool& cancel);
     void onWebViewLocationChange();
-    void finishLogin(const std::optional<std::string>& token);
+    void finishLogin(const std::string& status, const std::optional<std::string>& token = std::nullopt);
     void uploadPic(Event& event);
     void sendLater(const SaveShareEvent& event);
     void send(SaveShareEvent& event);

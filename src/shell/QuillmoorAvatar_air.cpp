@@ -7,6 +7,7 @@
 #include "core/events/SaveShareEvent.h"
 #include "core/tracking/Tracking.h"
 #include "core/util/PixelRound.h"
+#include "dialogs/DialogFrame.h"
 #include "platform/device/Accelerometer.h"
 #include "platform/device/ShakeDetector.h"
 #include "platform/display/Stage.h"
@@ -188,8 +189,8 @@ void QuillmoorAvatar_air::triggerShakeEvent()
     if (Stage* bus = stage()) bus->dispatchEvent(shake);
 }
 
-// Back never closes the application: it ends an open Facebook login, or else starts over. Menu and search do
-// nothing at all.
+// Back never closes the application: it ends an open Facebook login, or else closes the topmost dialog, or
+// else starts over. Menu and search do nothing at all.
 bool QuillmoorAvatar_air::handleKeys(HardwareKey key)
 {
     if (key != HardwareKey::Back) return true;
@@ -197,8 +198,14 @@ bool QuillmoorAvatar_air::handleKeys(HardwareKey key)
         m_facebook->cancelLogin();
         return true;
     }
+    Stage* bus = stage();
+    if (!bus) return true;
+    if (DialogFrame* dialog = DialogFrame::topmostShown(*bus)) {
+        dialog->dismiss();
+        return true;
+    }
     CharacterEvent startOver(CharacterEvent::START_OVER);
-    if (Stage* bus = stage()) bus->dispatchEvent(startOver);
+    bus->dispatchEvent(startOver);
     return true;
 }
 

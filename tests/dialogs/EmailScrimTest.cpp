@@ -17,6 +17,8 @@ namespace {
 const std::string INTRO = "SEND YOUR AVATAR TO A FRIEND";
 const std::string SENT = "YOUR AVATAR IS ON ITS WAY!";
 const std::string FAILED = "SORRY, THE E-MAIL COULD NOT BE SENT. PLEASE CHECK THE ADDRESS AND TRY AGAIN.";
+const std::string UNREACHABLE =
+    "SORRY, THE QUILLMOOR SITE CANNOT BE REACHED, SO THE E-MAIL WAS NOT SENT. PLEASE TRY AGAIN LATER.";
 const std::string RECIPIENT = "friend+tag@example.com";
 constexpr std::uint32_t PICTURE_COLOUR = 0xFF336699;
 
@@ -88,7 +90,7 @@ protected:
         for (const std::string& type : {SaveShareEvent::HIDE_BG_SCRIM, SaveShareEvent::ADD_UNLOCKED_ITEM}) {
             stage().addEventListener(type, m_listeners, "log", [this](Event& event) {
                 const auto& data = static_cast<SaveShareEvent&>(event).data();
-                m_sent.push_back(event.type() + (data.objid ? " " + std::to_string(*data.objid) : ""));
+                m_sent.push_back(event.type() + (data.objid ? " " + *data.objid : ""));
             });
         }
     }
@@ -145,9 +147,9 @@ protected:
             return LocalSiteReply::text(body, status);
         });
     }
-    void expectFailureWithFieldsKept()
+    void expectFailureWithFieldsKept(const std::string& message = FAILED)
     {
-        ASSERT_TRUE(waitFor(FAILED));
+        ASSERT_TRUE(waitFor(message));
         EXPECT_EQ(m_dialog->toInput()->text(), RECIPIENT);
         EXPECT_EQ(m_dialog->fromInput()->text(), "Ann");
         EXPECT_TRUE(m_dialog->toInput()->visible());
@@ -250,6 +252,28 @@ TEST_P(EmailScrimTest, AnHttpErrorFailsEvenWithASuccessInItsBody)
     open();
     send(RECIPIENT, "Ann");
     expectFailureWithFieldsKept();
+}
+
+TEST_P(EmailScrimTest, ASiteThatCannotBeReachedSaysSoNotThatTheAddressIsWrong)
+{
+    std::string address;
+    {
+        LocalSite gone;
+        ASSERT_TRUE(gone.start());
+        address = gone.url(SiteMailRoutes::PATH);
+    }
+    reconfigure(SHIPPED_SITE + SiteMailRoutes::PATH, address);
+    open();
+    send(RECIPIENT, "Ann");
+    expectFailureWithFieldsKept(UNREACHABLE);
+}
+
+TEST_P(EmailScrimTest, AnAddressTheSiteRefusesStillAsksToCheckIt)
+{
+    open();
+    send("not an address", "Ann");
+    ASSERT_TRUE(waitFor(FAILED));
+    EXPECT_EQ(m_dialog->toInput()->text(), "not an address");
 }
 
 TEST_P(EmailScrimTest, AWrongCheckWordIsRefusedByTheServiceAndNothingIsWritten)

@@ -37,7 +37,7 @@ protected:
                                         SaveShareEvent::FACEBOOK_LOGIN_REQUEST, SaveShareEvent::FACEBOOK_UPLOAD_REQUEST}) {
             stage().addEventListener(type, m_listeners, "log", [this](Event& event) {
                 const auto& data = static_cast<SaveShareEvent&>(event).data();
-                m_sent.push_back(event.type() + (data.objid ? " " + std::to_string(*data.objid) : ""));
+                m_sent.push_back(event.type() + (data.objid ? " " + *data.objid : ""));
                 if (data.bmpData) m_uploaded = data.bmpData;
             });
         }

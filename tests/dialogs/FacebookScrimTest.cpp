@@ -189,15 +189,16 @@ TEST_P(FacebookScrimTest, TheAuthorizePageGetsTheConfiguredValuesUnchangedEvenWi
     EXPECT_EQ(authorize->query, expected);
 }
 
-TEST_P(FacebookScrimTest, CancellingOnTheServicesPageFailsAndLeavesTheLoginToTryAgain)
+TEST_P(FacebookScrimTest, CancellingOnTheServicesPageGoesQuietlyBackToTheIntroWithTheLoginToTryAgain)
 {
     open();
     click(FacebookScrim::LOGIN_BUTTON);
     const auto view = loginPage();
     ASSERT_NE(view, nullptr);
     view->submitForm({}, "cancel");
-    ASSERT_TRUE(waitFor("facebookErrorMessage"));
-    EXPECT_EQ(m_dialog->message(), "FACEBOOK FAIL. PLEASE TRY AGAIN LATER.");
+    ASSERT_TRUE(EventLoopWait::until([&] { return view->isDisposed(); }));
+    EventLoopWait::frames(2);
+    EXPECT_EQ(m_dialog->message(), "LOGIN TO FACEBOOK");
     EXPECT_TRUE(view->isDisposed());
     EXPECT_FALSE(m_dialog->client().hasSession());
     EXPECT_TRUE(shows(FacebookScrim::LOGIN_BUTTON));
@@ -215,7 +216,7 @@ TEST_P(FacebookScrimTest, ClosingTheWebViewOrEscapeCancelsTheLogin)
     const auto view = loginPage();
     ASSERT_NE(view, nullptr);
     view->closeByUser();
-    EXPECT_EQ(m_dialog->message(), "FACEBOOK FAIL. PLEASE TRY AGAIN LATER.");
+    EXPECT_EQ(m_dialog->message(), "LOGIN TO FACEBOOK");
     EXPECT_TRUE(view->isDisposed());
     EXPECT_FALSE(m_dialog->client().hasSession());
     EXPECT_TRUE(enabled(FacebookScrim::LOGIN_BUTTON));
@@ -367,6 +368,20 @@ TEST_F(FacebookDeviceTest, ARefusedDeviceLoginLeavesOnlyClosing)
     EXPECT_TRUE(shows(FacebookScrim::LOGIN_BUTTON));
     EXPECT_FALSE(enabled(FacebookScrim::LOGIN_BUTTON));
     EXPECT_FALSE(m_dialog->accessKey().has_value());
+}
+
+TEST_F(FacebookDeviceTest, ACancelledDeviceLoginGoesBackToTheIntroWithLoginEnabled)
+{
+    open();
+    click(FacebookScrim::LOGIN_BUTTON);
+    EXPECT_FALSE(enabled(FacebookScrim::LOGIN_BUTTON));
+    answerLogin(SaveShareData::CANCELLED, std::nullopt);
+    EXPECT_EQ(m_dialog->message(), "LOGIN TO FACEBOOK");
+    EXPECT_TRUE(shows(FacebookScrim::LOGIN_BUTTON));
+    EXPECT_TRUE(enabled(FacebookScrim::LOGIN_BUTTON));
+    click(FacebookScrim::LOGIN_BUTTON);
+    answerLogin("success", "?access_token=device");
+    EXPECT_EQ(m_dialog->message(), "LOGGED IN. UPLOAD YOUR AVATAR!");
 }
 
 TEST_F(FacebookDeviceTest, AnAnswerThatComesAfterClosingChangesNothingAtTheNextOpening)

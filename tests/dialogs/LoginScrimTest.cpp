@@ -2,10 +2,14 @@
 #include "core/model/UnlockDialog.h"
 #include "dialogs/DialogSiteFixture.h"
 #include "dialogs/LoginScrim.h"
+#include "platform/display/Stage.h"
+#include "platform/input/KeyboardEvent.h"
 #include "platform/net/FakeTransport.h"
 #include "support/StageHarnessEventLog.h"
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 namespace qm {
 
@@ -14,6 +18,8 @@ namespace {
 const std::string INTRO = "SIGN IN TO YOUR QUILLMOOR ACCOUNT";
 const std::string WAITING = "SIGNING IN...";
 const std::string REFUSED = "SORRY, THAT USER NAME AND PASSWORD DO NOT MATCH. PLEASE TRY AGAIN.";
+const std::string UNREACHABLE = "SORRY, THE QUILLMOOR SITE CANNOT BE REACHED. PLEASE TRY AGAIN LATER.";
+const std::string SIGNED_IN = "YOU ARE SIGNED IN!";
 
 class RecordingUnlockDialog : public UnlockDialog {
 public:
@@ -48,6 +54,16 @@ protected:
         type(m_dialog->userInput(), user);
         type(m_dialog->passwordInput(), password);
         harness().click(*m_dialog->button(LoginScrim::SUBMIT_BUTTON));
+    }
+    // The login address moved to one that answers as the site does, `delayMs` later.
+    void slowLogin(int delayMs)
+    {
+        site().addRoute("/slow-login", [this, delayMs](const LocalSiteRequest& request) {
+            LocalSiteReply reply = m_accounts->handle(request);
+            reply.delayMs = delayMs;
+            return reply;
+        });
+        loginAt(site().url("/slow-login"));
     }
     bool disabled(const std::string& name) const { return m_dialog->button(name)->disable(); }
     // The login address of the configuration moved to `address`.
@@ -104,14 +120,15 @@ TEST_P(LoginScrimTest, AWrongPasswordIsRefusedAndTheUserMayTryAgain)
     for (const std::string& name : {DialogFrame::CLOSE_BUTTON, LoginScrim::REGISTER_BUTTON, LoginScrim::SUBMIT_BUTTON}) {
         EXPECT_FALSE(disabled(name)) << name;
     }
-    EXPECT_EQ(m_dialog->userInput()->field()->text(), "your user name");
+    EXPECT_EQ(m_dialog->userInput()->text(), DEMO_USER) << "the user name stays for the next try";
     EXPECT_EQ(m_dialog->passwordInput()->field()->text(), "your password");
     EXPECT_FALSE(m_dialog->passwordInput()->field()->displayAsPassword());
-    submit(DEMO_USER, DEMO_PASSWORD);
+    type(m_dialog->passwordInput(), DEMO_PASSWORD);
+    harness().click(*m_dialog->button(LoginScrim::SUBMIT_BUTTON));
     EXPECT_TRUE(EventLoopWait::until([&] { return m_callbacks == 1; }));
 }
 
-TEST_P(LoginScrimTest, WithTheSiteDownTheDialogWaitsUntilClosedAndThenStartsAfresh)
+TEST_P(LoginScrimTest, WithTheSiteDownTheDialogSaysSoKeepsBothFieldsAndLetsTheUserTryAgainOrClose)
 {
     std::string address;
     {
@@ -122,10 +139,16 @@ TEST_P(LoginScrimTest, WithTheSiteDownTheDialogWaitsUntilClosedAndThenStartsAfre
     loginAt(address);
     open();
     submit(DEMO_USER, DEMO_PASSWORD);
-    EXPECT_TRUE(EventLoopWait::until([] { return SendData::pendingCount() == 0; }));
-    EventLoopWait::frames(10);
     EXPECT_EQ(m_dialog->message(), WAITING);
-    EXPECT_TRUE(disabled(LoginScrim::SUBMIT_BUTTON));
+    ASSERT_TRUE(EventLoopWait::until([&] { return m_dialog->message() == UNREACHABLE; }));
+    for (const std::string& name : {DialogFrame::CLOSE_BUTTON, LoginScrim::REGISTER_BUTTON, LoginScrim::SUBMIT_BUTTON}) {
+        EXPECT_FALSE(disabled(name)) << name;
+    }
+    EXPECT_EQ(m_dialog->userInput()->text(), DEMO_USER);
+    EXPECT_EQ(m_dialog->passwordInput()->text(), DEMO_PASSWORD);
+    harness().click(*m_dialog->button(LoginScrim::SUBMIT_BUTTON));
+    EXPECT_EQ(m_dialog->message(), WAITING) << "a second try is sent";
+    ASSERT_TRUE(EventLoopWait::until([&] { return m_dialog->message() == UNREACHABLE; }));
     harness().click(*m_dialog->button(DialogFrame::CLOSE_BUTTON));
     harness().advance(400);
     EXPECT_FALSE(m_dialog->visible());
@@ -170,7 +193,8 @@ TEST_P(LoginScrimTest, APasswordIsNeverSentInTheClearToAnotherMachine)
     submit(DEMO_USER, DEMO_PASSWORD);
     harness().advance(1000);
     EXPECT_EQ(transport->requestCount(), 0u);
-    EXPECT_EQ(m_dialog->message(), WAITING);
+    EXPECT_EQ(m_dialog->message(), UNREACHABLE) << "the refused request ends the wait";
+    EXPECT_FALSE(disabled(LoginScrim::SUBMIT_BUTTON));
 }
 
 // The id becomes part of the gallery's address.
@@ -189,12 +213,7 @@ TEST_P(LoginScrimTest, AnIdThatIsNotAPlainIdIsRefused)
 
 TEST_P(LoginScrimTest, ASignInThatArrivesAfterTheCloseStillSignsInAndRunsOnlyTheLastCallback)
 {
-    site().addRoute("/slow-login", [this](const LocalSiteRequest& request) {
-        LocalSiteReply reply = m_accounts->handle(request);
-        reply.delayMs = 300;
-        return reply;
-    });
-    loginAt(site().url("/slow-login"));
+    slowLogin(300);
     int first = 0;
     Model::instance().login([&first] { ++first; }, true);
     open(true);
@@ -209,6 +228,53 @@ TEST_P(LoginScrimTest, ASignInThatArrivesAfterTheCloseStillSignsInAndRunsOnlyThe
     EXPECT_EQ(m_dialog->message(), INTRO);
     // Opened for an action that needs no unlocked items.
     EXPECT_EQ(m_unlock->requests, 0);
+}
+
+TEST_P(LoginScrimTest, ASignInThatArrivesAfterTheDialogWasOpenedAgainEndsThatOpeningSignedIn)
+{
+    slowLogin(600);
+    open();
+    submit(DEMO_USER, DEMO_PASSWORD);
+    harness().click(*m_dialog->button(DialogFrame::CLOSE_BUTTON));
+    harness().advance(400);
+    ASSERT_FALSE(m_dialog->visible());
+    open();
+    ASSERT_EQ(m_dialog->message(), INTRO);
+    ASSERT_TRUE(EventLoopWait::until([&] { return m_callbacks == 1; }));
+    EXPECT_TRUE(Model::instance().loggedIn());
+    EXPECT_EQ(m_dialog->message(), SIGNED_IN);
+    EXPECT_TRUE(m_dialog->isFadingOut());
+    harness().advance(400);
+    EXPECT_FALSE(m_dialog->visible());
+    EXPECT_EQ(m_unlock->requests, 1);
+}
+
+TEST_P(LoginScrimTest, TabMovesBetweenTheFieldsInOrderShiftTabGoesBackAndReturnSignsIn)
+{
+    open();
+    const Stage& bus = stage();
+    const auto user = m_dialog->userInput()->field().get();
+    const auto password = m_dialog->passwordInput()->field().get();
+    harness().pressKey(KeyboardEvent::TAB);
+    EXPECT_EQ(bus.focus(), user) << "the first Tab of an opening";
+    harness().typeText(DEMO_USER);
+    harness().pressKey(KeyboardEvent::TAB);
+    EXPECT_EQ(bus.focus(), password);
+    harness().typeText(DEMO_PASSWORD);
+    harness().pressKey(KeyboardEvent::TAB);
+    EXPECT_EQ(bus.focus(), user) << "Tab goes round";
+    harness().pressShifted(KeyboardEvent::TAB);
+    EXPECT_EQ(bus.focus(), password);
+    EXPECT_EQ(m_dialog->userInput()->text(), DEMO_USER);
+    EXPECT_EQ(m_dialog->passwordInput()->text(), DEMO_PASSWORD);
+    harness().pressKey(KeyboardEvent::ENTER);
+    EXPECT_EQ(m_dialog->message(), WAITING);
+    ASSERT_TRUE(EventLoopWait::until([&] { return m_callbacks == 1; }));
+    harness().pressKey(KeyboardEvent::ENTER);
+    EventLoopWait::frames(10);
+    const auto& requests = site().requests();
+    EXPECT_EQ(std::count_if(requests.begin(), requests.end(), [](const auto& request) { return request.path == "/login"; }), 1)
+        << "Return presses no disabled button";
 }
 
 TEST_P(LoginScrimTest, AlreadySignedInAtBuildTheDialogLoadsTheGalleryOnce)

@@ -1,4 +1,5 @@
 #include "core/events/CategoryEvent.h"
+#include "core/events/CharacterEvent.h"
 #include "core/events/SaveShareEvent.h"
 #include "dialogs/DialogFixture.h"
 #include "dialogs/SaveAskScrim.h"
@@ -54,6 +55,26 @@ TEST_P(SaveAskScrimTest, CloseOpensTheGalleryWithoutSavingOnceTheFadeEnds)
     EXPECT_FALSE(m_prompt->visible());
     EXPECT_EQ(sent(), (std::vector<std::string>{"edit@stage"}));
     EXPECT_EQ(Model::instance().saveNextOperation(), std::nullopt);
+}
+
+// The back key and a start over leave the user where the question found them: no gallery, no save.
+TEST_P(SaveAskScrimTest, TheBackKeyAndAStartOverOnlyCloseThePrompt)
+{
+    for (const bool startOver : {false, true}) {
+        ask();
+        if (startOver) {
+            CharacterEvent event(CharacterEvent::START_OVER);
+            stage().dispatchEvent(event);
+        } else {
+            ASSERT_EQ(DialogFrame::topmostShown(stage()), m_prompt.get());
+            m_prompt->dismiss();
+        }
+        harness().advance(400);
+        EXPECT_FALSE(m_prompt->visible()) << startOver;
+        EXPECT_TRUE(sent().empty()) << startOver;
+        EXPECT_EQ(Model::instance().saveNextOperation(), std::nullopt) << startOver;
+        EXPECT_EQ(DialogFrame::topmostShown(stage()), nullptr) << startOver;
+    }
 }
 
 TEST_P(SaveAskScrimTest, ASaveAfterAnEarlierCloseDoesNotOpenTheGalleryUnderTheSaveDialog)

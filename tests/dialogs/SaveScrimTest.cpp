@@ -1,8 +1,10 @@
 #include "core/device/MobileData.h"
 #include "core/events/CategoryEvent.h"
+#include "core/events/CharacterEvent.h"
 #include "core/gallery/SavedList.h"
 #include "dialogs/DialogSiteFixture.h"
 #include "dialogs/SaveScrim.h"
+#include "platform/input/KeyboardEvent.h"
 #include "support/StageHarnessEventLog.h"
 
 #include <gtest/gtest.h>
@@ -39,7 +41,12 @@ protected:
         stage().addEventListener(SaveShareEvent::SAVE_REQUEST_XML, m_listeners, "avatar", [this](Event& event) {
             const SaveShareData& asked = static_cast<SaveShareEvent&>(event).data();
             m_askedNames.push_back(asked.characterName.value_or("(none)"));
-            if (!m_answers) return;
+            if (m_answer == Answer::None) return;
+            if (m_answer == Answer::Empty) {
+                SaveShareEvent empty(SaveShareEvent::SAVE_REQUEST_XML_COMPLETE);
+                stage().dispatchEvent(empty);
+                return;
+            }
             pugi::xml_document character;
             pugi::xml_node node = character.append_child("character");
             node.append_attribute("name").set_value(asked.characterName.value_or("").c_str());
@@ -48,7 +55,7 @@ protected:
             stage().dispatchEvent(reply);
         });
         stage().addEventListener(SaveShareEvent::ADD_UNLOCKED_ITEM, m_listeners, "unlocks", [this](Event& event) {
-            m_unlocked.push_back(static_cast<SaveShareEvent&>(event).data().objid.value_or(-1));
+            m_unlocked.push_back(static_cast<SaveShareEvent&>(event).data().objid.value_or("(none)"));
         });
         m_log.watch(stage(), {CategoryEvent::EDIT_AVATAR});
     }
@@ -97,9 +104,10 @@ protected:
     std::shared_ptr<SaveScrim> m_dialog;
     ListenerOwner m_listeners;
     StageHarnessEventLog m_log;
-    bool m_answers = true;
+    // What the stand-in builder answers to a request.
+    enum class Answer { Character, Empty, None } m_answer = Answer::Character;
     Names m_askedNames;
-    std::vector<int> m_unlocked;
+    std::vector<std::string> m_unlocked;
 };
 
 class SaveScrimWebTest : public SaveScrimTest {};
@@ -122,7 +130,7 @@ TEST_P(SaveScrimWebTest, ASignedInSaveReachesTheSiteAndTheCloseMarksItSavedUnloc
     EXPECT_TRUE(m_unlocked.empty());
     close();
     EXPECT_TRUE(Model::instance().saveComplete());
-    EXPECT_EQ(m_unlocked, (std::vector<int>{1086}));
+    EXPECT_EQ(m_unlocked, (std::vector<std::string>{"1086"}));
     EXPECT_EQ(m_log.entries(), (std::vector<std::string>{"edit@stage"}));
     EXPECT_EQ(Model::instance().saveNextOperation(), std::nullopt);
     // The next opening starts afresh.
@@ -163,7 +171,7 @@ TEST_P(SaveScrimWebTest, TwoSavesInOneVisitUnderTwoNamesKeepBoth)
     ASSERT_TRUE(waitFor(SAVED));
     EXPECT_EQ(storedOnSite(), (Names{"Old", "Ann", "Ann again"}));
     close();
-    EXPECT_EQ(m_unlocked, (std::vector<int>{1086, 1086}));
+    EXPECT_EQ(m_unlocked, (std::vector<std::string>{"1086", "1086"}));
 }
 
 TEST_P(SaveScrimWebTest, AFailingSiteKeepsTheNameForAnotherTryAndLosesNoSavedAvatar)
@@ -245,22 +253,60 @@ TEST_P(SaveScrimTest, ControlCharactersNeverReachTheSavedName)
     EXPECT_EQ(m_askedNames, (Names{"Annie!"}));
 }
 
-TEST_P(SaveScrimTest, NoCharacterInTheAnswerIsAFailureAndNoAnswerLeavesCloseWorking)
+TEST_P(SaveScrimTest, NoCharacterInTheAnswerIsAFailureThatKeepsTheName)
 {
-    m_answers = false;
+    m_answer = Answer::Empty;
     open();
     save("Ann");
-    EventLoopWait::frames(5);
-    EXPECT_EQ(m_dialog->message(), "SAVING...");
+    EXPECT_EQ(m_dialog->message(), FAILED);
+    EXPECT_FALSE(m_dialog->button(SaveScrim::SAVE_BUTTON)->disable());
+    EXPECT_EQ(m_dialog->nameInput()->text(), "Ann");
+}
+
+// The builder stops answering once it has left (a start over); the save then ends instead of waiting for ever.
+TEST_P(SaveScrimTest, NoAnswerFromTheBuilderEndsTheSaveAtOnceAndALateAnswerIsNotTheDialogs)
+{
+    m_answer = Answer::None;
+    open();
+    save("Ann");
+    EXPECT_EQ(m_dialog->message(), FAILED);
+    EXPECT_FALSE(m_dialog->button(SaveScrim::SAVE_BUTTON)->disable());
+    EXPECT_EQ(m_dialog->nameInput()->text(), "Ann");
+    SaveShareEvent late(SaveShareEvent::SAVE_REQUEST_XML_COMPLETE);
+    stage().dispatchEvent(late);
     close();
     EXPECT_EQ(m_dialog->message(), INTRO);
-    SaveShareEvent empty(SaveShareEvent::SAVE_REQUEST_XML_COMPLETE);
-    stage().dispatchEvent(empty);
-    EXPECT_EQ(m_dialog->message(), INTRO) << "an answer after the close is not the dialog's";
+    m_answer = Answer::Character;
     open();
-    save("Ann");
-    stage().dispatchEvent(empty);
-    EXPECT_EQ(m_dialog->message(), FAILED);
+    stage().dispatchEvent(late);
+    EXPECT_EQ(m_dialog->message(), INTRO) << "an answer nobody asked for";
+    EXPECT_FALSE(Model::instance().saveComplete());
+}
+
+TEST_P(SaveScrimTest, AStartOverClosesTheDialogAndDropsTheGalleryAskedForBeforeTheSave)
+{
+    Model::instance().setSaveNextOperation("edit");
+    open();
+    CharacterEvent startOver(CharacterEvent::START_OVER);
+    stage().dispatchEvent(startOver);
+    harness().advance(400);
+    EXPECT_FALSE(m_dialog->visible());
+    EXPECT_TRUE(m_log.entries().empty()) << "no gallery over the start screen";
+    EXPECT_EQ(Model::instance().saveNextOperation(), std::nullopt);
+    EXPECT_FALSE(Model::instance().saveComplete());
+}
+
+TEST_P(SaveScrimTest, ReturnInTheNameSavesAndTabKeepsToTheOneField)
+{
+    open();
+    harness().pressKey(KeyboardEvent::TAB);
+    EXPECT_EQ(stage().focus(), m_dialog->nameInput()->field().get());
+    harness().typeText("Ann");
+    harness().pressKey(KeyboardEvent::TAB);
+    harness().pressShifted(KeyboardEvent::TAB);
+    EXPECT_EQ(stage().focus(), m_dialog->nameInput()->field().get());
+    harness().pressKey(KeyboardEvent::ENTER);
+    EXPECT_EQ(m_askedNames, (Names{"Ann"}));
 }
 
 // Success is what happened, not which text shows: equal texts in the configuration change nothing.

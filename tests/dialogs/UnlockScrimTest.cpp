@@ -1,6 +1,7 @@
 #include "core/catalogue/AssetManager.h"
 #include "core/events/SaveShareEvent.h"
 #include "dialogs/SiteDialogFixture.h"
+#include "dialogs/UnlockAction.h"
 #include "dialogs/UnlockScrim.h"
 #include "picker/Carousel.h"
 #include "picker/CarouselItem.h"
@@ -27,7 +28,7 @@ protected:
 
     void share(int objid)
     {
-        SaveShareEvent event(SaveShareEvent::ADD_UNLOCKED_ITEM, {.objid = objid});
+        SaveShareEvent event(SaveShareEvent::ADD_UNLOCKED_ITEM, {.objid = std::to_string(objid)});
         stage().dispatchEvent(event);
     }
     // Adds the item on the site first, as an earlier share did.
@@ -223,6 +224,39 @@ TEST_F(UnlockScrimTest, AListFullOfIdsThatNameNothingIsSteppedOverToTheItemsThat
     EXPECT_FALSE(AssetManager::instance().getObjectById(TOP_BUN)->locked());
 }
 
+// The list of a share can come in while the dialog fades out from the previous item.
+TEST_F(UnlockScrimTest, AListThatArrivesDuringTheFadeOutPreviewsEachOfItsNewItems)
+{
+    Model::instance().setLoggedIn(true);
+    auto body = std::make_shared<std::string>("<objects><object id=\"1086\" newAsset=\"1\"/></objects>");
+    m_site.addRoute(SiteUnlockRoutes::LIST_PATH, [body](const LocalSiteRequest&) { return LocalSiteReply::text(*body); });
+    m_dialog->getUnlockedList();
+    ASSERT_TRUE(showsPreviewOf(TOP_BUN));
+    *body = "<objects><object id=\"1106\" newAsset=\"1\"/><object id=\"1204\" newAsset=\"1\"/></objects>";
+    std::vector<bool> fadingAtArrival;
+    const ListenerOwner probe;
+    stage().addEventListener(SaveShareEvent::UNLOCKED_ITEMS_LIST_COMPLETE, probe, "probe",
+                             [&](Event&) { fadingAtArrival.push_back(m_dialog->isFadingOut()); });
+    harness().click(*m_dialog->button(DialogFrame::CLOSE_BUTTON));
+    m_dialog->getUnlockedList();
+    ASSERT_TRUE(EventLoopWait::until([&] { return !fadingAtArrival.empty(); }));
+    ASSERT_EQ(fadingAtArrival, std::vector<bool>{true}) << "the list came in during the fade-out";
+    for (const int objid : {CROWN, WIZARD_ROBE}) {
+        ASSERT_TRUE(showsPreviewOf(objid)) << objid;
+        close();
+    }
+    EXPECT_FALSE(m_dialog->visible());
+}
+
+TEST_F(UnlockScrimTest, AConfiguredItemIdGoesOutAsWrittenEvenWhenItIsNoNumber)
+{
+    auto config = std::make_shared<pugi::xml_document>();
+    config->load_string(R"(<data><unlockScrim><action desc="email" objid="hat-7"/></unlockScrim></data>)");
+    Model::instance().setAppConfigXML(config);
+    EXPECT_EQ(UnlockAction::request(UnlockAction::EMAIL).data().objid, "hat-7");
+    EXPECT_EQ(UnlockAction::request(UnlockAction::SAVE).data().objid, std::nullopt);
+}
+
 TEST_F(UnlockScrimTest, AFailedListChangesNothing)
 {
     Model::instance().setLoggedIn(true);
@@ -252,7 +286,7 @@ TEST_P(UnlockScrimLookTest, APreviewFitsTheStageWithTheAvatarBetweenMessageAndBu
     auto dialog = std::make_shared<UnlockScrim>();
     stage().addChild(dialog);
     Model::instance().setLoggedIn(true);
-    SaveShareEvent event(SaveShareEvent::ADD_UNLOCKED_ITEM, {.objid = 1204});
+    SaveShareEvent event(SaveShareEvent::ADD_UNLOCKED_ITEM, {.objid = "1204"});
     stage().dispatchEvent(event);
     ASSERT_TRUE(EventLoopWait::until([&] { return dialog->previewAvatar() && dialog->previewAvatar()->alpha() == 1; }));
     harness().advance(400);

@@ -96,15 +96,20 @@ TEST_F(FacebookManagerAndroidTest, ATokenWithoutItsLifetimeIsTheTokenAlone)
     EXPECT_EQ(m_answers, std::vector<std::string>{"success ?access_token=T0k3n"});
 }
 
-TEST_F(FacebookManagerAndroidTest, TheRedirectWithoutATokenEndsTheLoginWithAnError)
+// A user who turned the login down on the service's page cancelled it; any other ending without a token failed.
+TEST_F(FacebookManagerAndroidTest, TheRedirectWithoutATokenEndsTheLoginCancelledOrWithAnError)
 {
-    const std::vector<std::string> endings = {"#error=access_denied&error_reason=user_denied", "",
-                                              "#access_token=&expires_in=3600", "#expires_in=3600&access_token"};
-    for (const std::string& ending : endings) {
+    const std::vector<std::pair<std::string, std::string>> endings = {
+        {"#error=access_denied&error_reason=user_denied", SaveShareData::CANCELLED},
+        {"#error=server_error", "error"},
+        {"", "error"},
+        {"#access_token=&expires_in=3600", "error"},
+        {"#expires_in=3600&access_token", "error"}};
+    for (const auto& [ending, status] : endings) {
         m_answers.clear();
         requestLogin();
         view().arrive(REDIRECT + ending);
-        EXPECT_EQ(m_answers, std::vector<std::string>{"error"}) << ending;
+        EXPECT_EQ(m_answers, std::vector<std::string>{status}) << ending;
         EXPECT_TRUE(view().disposed) << ending;
     }
     EXPECT_FALSE(m_client->accessToken().has_value());
@@ -134,7 +139,7 @@ TEST_F(FacebookManagerAndroidTest, TheUserCanGiveUpAnOpenLoginAndTryAgain)
 {
     requestLogin();
     view().closeByUser();
-    EXPECT_EQ(m_answers, std::vector<std::string>{"error"});
+    EXPECT_EQ(m_answers, std::vector<std::string>{SaveShareData::CANCELLED});
     EXPECT_TRUE(view().disposed);
     m_client->cancelLogin();
     EXPECT_EQ(m_answers.size(), 1u) << "nothing to cancel any more";
@@ -142,7 +147,7 @@ TEST_F(FacebookManagerAndroidTest, TheUserCanGiveUpAnOpenLoginAndTryAgain)
     requestLogin();
     ASSERT_EQ(m_views.size(), 2u);
     m_client->cancelLogin();
-    EXPECT_EQ(m_answers, (std::vector<std::string>{"error", "error"}));
+    EXPECT_EQ(m_answers, (std::vector<std::string>{SaveShareData::CANCELLED, SaveShareData::CANCELLED}));
     EXPECT_TRUE(view().disposed);
 }
 

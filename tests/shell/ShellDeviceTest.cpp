@@ -1,3 +1,4 @@
+#include "dialogs/SaveToCameraRollScrim.h"
 #include "platform/display/BitmapData.h"
 #include "shell/ManualWebView.h"
 #include "shell/ShellCameraRoll.h"
@@ -105,11 +106,32 @@ TEST_F(ShellDeviceTest, BackFirstEndsAnOpenFacebookLoginAndOnlyThenStartsOver)
     stage().dispatchEvent(login);
     ASSERT_EQ(views.size(), 1u);
     EXPECT_TRUE(devices().hardwareKeys.press(HardwareKey::Back));
-    EXPECT_EQ(answers, std::vector<std::string>{"error"});
+    EXPECT_EQ(answers, std::vector<std::string>{SaveShareData::CANCELLED});
     EXPECT_TRUE(views[0]->disposed);
     EXPECT_EQ(sent(BACK), 0);
     EXPECT_TRUE(devices().hardwareKeys.press(HardwareKey::Back));
     EXPECT_EQ(sent(BACK), 1);
+}
+
+TEST_F(ShellDeviceTest, BackClosesTheTopmostDialogFirstAndStartsOverOnlyWhenNoneIsShown)
+{
+    start();
+    auto lower = std::make_shared<SaveToCameraRollScrim>();
+    auto upper = std::make_shared<SaveToCameraRollScrim>();
+    stage().addChild(lower);
+    stage().addChild(upper);
+    lower->show();
+    upper->show();
+    EXPECT_TRUE(devices().hardwareKeys.press(HardwareKey::Back));
+    EXPECT_FALSE(upper->isShown());
+    EXPECT_TRUE(lower->isShown());
+    EXPECT_TRUE(devices().hardwareKeys.press(HardwareKey::Back));
+    EXPECT_FALSE(lower->isShown());
+    EXPECT_EQ(sent(BACK), 0);
+    EXPECT_TRUE(devices().hardwareKeys.press(HardwareKey::Back));
+    EXPECT_EQ(sent(BACK), 1);
+    stage().removeChild(upper.get());
+    stage().removeChild(lower.get());
 }
 
 TEST_F(ShellDeviceTest, TheShellsFacebookClientWritesItsTokenToTheDevicesSecureStoreOnly)

@@ -84,6 +84,13 @@ bool StageHarness::pressKey(int keyCode, std::uint32_t charCode)
     return downPrevented || upPrevented;
 }
 
+bool StageHarness::pressShifted(int keyCode)
+{
+    const bool downPrevented = m_input->keyDown(keyCode, 0, false, true);
+    const bool upPrevented = m_input->keyUp(keyCode, 0, false, true);
+    return downPrevented || upPrevented;
+}
+
 void StageHarness::typeText(const std::string& utf8)
 {
     m_input->textInput(utf8);

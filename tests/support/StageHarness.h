@@ -46,6 +46,8 @@ public:
     bool keyUp(int keyCode, std::uint32_t charCode = 0);
     // Down then up.
     bool pressKey(int keyCode, std::uint32_t charCode = 0);
+    // Down then up with Shift held.
+    bool pressShifted(int keyCode);
     void typeText(const std::string& utf8);
 
     void advance(double ms);

@@ -18,10 +18,13 @@ class BitmapData;
 // a value that silently reads as missing. An empty member is an absent key. Pictures and bytes are
 // shared, not copied, because replies hand them on from listener to listener; XML is an owned copy.
 struct SaveShareData {
+    // The status of a login the user gave up.
+    static inline const std::string CANCELLED = "cancel";
+
     std::optional<std::string> characterName;  // the name typed in the save dialog
     std::optional<int> bodyTypeId;
     SharedXml xmlData;                           // one `character` element
-    std::optional<std::string> status;         // "success" or "error"
+    std::optional<std::string> status;         // "success", "error" or CANCELLED
     std::optional<std::string> key;            // the access token, in the form the upload address takes
     std::optional<std::string> error;          // a failed reply's body
     std::optional<std::string> message;        // the configuration key of the text to show
@@ -29,7 +32,7 @@ struct SaveShareData {
     std::shared_ptr<BitmapData> bmpData;
     std::shared_ptr<const std::vector<std::uint8_t>> imgData;  // PNG bytes
     std::optional<std::string> dim;            // width "x" height in pixels
-    std::optional<int> objid;                  // the object id to unlock
+    std::optional<std::string> objid;          // the object id to unlock, as configured
     std::optional<std::vector<std::string>> items;  // the unlocked object ids, in reply order
     std::optional<std::string> nextOperation;
 };

@@ -112,6 +112,14 @@ std::optional<std::string> pairValue(std::string_view pairs, std::string_view ke
     return std::nullopt;
 }
 
+// The value of `key` among the pairs of the fragment, or of the query when the fragment has none.
+std::optional<std::string> answerValue(std::string_view location, std::string_view key)
+{
+    const std::optional<AddressParts> parts = partsOf(location);
+    if (!parts) return std::nullopt;
+    return pairValue(parts->fragment.empty() ? parts->query : parts->fragment, key);
+}
+
 }  // namespace
 
 OAuthLoginAddresses::OAuthLoginAddresses(std::string service, std::string clientId, std::string redirectUri)
@@ -137,12 +145,14 @@ bool OAuthLoginAddresses::isRedirect(std::string_view location) const
 
 std::optional<std::string> OAuthLoginAddresses::accessToken(std::string_view location)
 {
-    const std::optional<AddressParts> parts = partsOf(location);
-    if (!parts) return std::nullopt;
-    const std::string& pairs = parts->fragment.empty() ? parts->query : parts->fragment;
-    std::optional<std::string> token = pairValue(pairs, "access_token");
+    std::optional<std::string> token = answerValue(location, "access_token");
     if (!token || token->empty()) return std::nullopt;
     return token;
+}
+
+bool OAuthLoginAddresses::deniedByUser(std::string_view location)
+{
+    return answerValue(location, "error") == "access_denied";
 }
 
 }  // namespace qm

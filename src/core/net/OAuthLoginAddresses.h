@@ -23,6 +23,9 @@ public:
     // The `access_token` value among the key=value pairs of the fragment, or of the query when the fragment
     // has none, percent-decoded; none when it is missing or empty.
     static std::optional<std::string> accessToken(std::string_view location);
+    // True when `location` carries the OAuth answer `error=access_denied` in the same place: the user turned
+    // the login down.
+    static bool deniedByUser(std::string_view location);
 
     const std::string& redirectUri() const { return m_redirectUri; }
 

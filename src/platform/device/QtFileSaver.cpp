@@ -8,15 +8,12 @@
 
 namespace qm {
 
-namespace {
-
-QString startPath(const std::string& defaultName)
+std::string QtFileSaver::startPath(const std::string& defaultName)
 {
-    const QString folder = QStandardPaths::writableLocation(QStandardPaths::DownloadLocation);
-    return QDir(folder).filePath(QString::fromStdString(FileSaver::sanitisedName(defaultName)));
+    const QString pictures = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
+    const QString folder = !pictures.isEmpty() && QDir(pictures).exists() ? pictures : QDir::homePath();
+    return QDir(folder).filePath(QString::fromStdString(sanitisedName(defaultName))).toStdString();
 }
-
-}  // namespace
 
 void QtFileSaver::offer(const Bytes& bytes, const std::string& defaultName, DoneHandler onDone)
 {
@@ -25,7 +22,7 @@ void QtFileSaver::offer(const Bytes& bytes, const std::string& defaultName, Done
         if (onDone) onDone({Outcome::Failed, {}, "no file dialog is available"});
         return;
     }
-    const QString chosen = QFileDialog::getSaveFileName(nullptr, QString(), startPath(defaultName));
+    const QString chosen = QFileDialog::getSaveFileName(nullptr, QString(), QString::fromStdString(startPath(defaultName)));
     if (chosen.isEmpty()) {
         if (onDone) onDone({Outcome::Cancelled, {}, {}});
         return;

@@ -80,4 +80,26 @@ INSTANTIATE_TEST_SUITE_P(
                       TokenCase{REDIRECT + "#error=access_denied&error_reason=user_denied", std::nullopt},
                       TokenCase{REDIRECT, std::nullopt}));
 
+struct DenialCase {
+    std::string location;
+    bool denied;
+};
+
+class DenialTest : public ::testing::TestWithParam<DenialCase> {};
+
+TEST_P(DenialTest, OnlyAnAccessDeniedAnswerIsTheUserTurningTheLoginDown)
+{
+    EXPECT_EQ(OAuthLoginAddresses::deniedByUser(GetParam().location), GetParam().denied) << GetParam().location;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Locations, DenialTest,
+    ::testing::Values(DenialCase{REDIRECT + "#error=access_denied&error_reason=user_denied", true},
+                      DenialCase{REDIRECT + "?error=access_denied", true},
+                      DenialCase{REDIRECT + "#error_reason=user_denied&error=access_denied", true},
+                      DenialCase{REDIRECT + "#error=server_error", false},
+                      DenialCase{REDIRECT + "?error=access_denied#state=1", false},
+                      DenialCase{REDIRECT + "#my_error=access_denied", false},
+                      DenialCase{REDIRECT + "#access_token=T0k3n", false}, DenialCase{REDIRECT, false}));
+
 }  // namespace qm

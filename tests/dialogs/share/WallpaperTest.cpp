@@ -119,6 +119,27 @@ TEST_F(WallpaperTest, AFailingBackgroundEndsInANoticeWithOnlyTheCloseButton)
     EXPECT_EQ(repliesOf(SaveShareEvent::HIDE_BG_SCRIM), 1);
 }
 
+TEST_F(WallpaperTest, ABuildThatEndsWhileTheDialogIsHiddenLeavesTheNextBuildAtTheIntro)
+{
+    SaveShareEvent request(SaveShareEvent::WALLPAPER_SNAPSHOT_REQUEST);
+    stage().dispatchEvent(request);
+    harness().advance(400);
+    const std::string intro = m_dialog->message();
+    ASSERT_FALSE(intro.empty());
+    harness().click(*m_dialog->button(AssembleWallpaperScrim::CANCEL_BUTTON));
+    harness().advance(400);
+    ASSERT_FALSE(m_dialog->visible());
+    SaveShareEvent done(SaveShareEvent::WALLPAPER_SNAPSHOT_COMPLETE,
+                        {.imgData = std::make_shared<const std::vector<std::uint8_t>>(4, 1), .dim = "1x1"});
+    stage().dispatchEvent(done);
+    stage().dispatchEvent(request);
+    harness().advance(400);
+    EXPECT_EQ(m_dialog->message(), intro);
+    EXPECT_TRUE(m_dialog->loaderBar()->visible());
+    EXPECT_TRUE(m_dialog->button(AssembleWallpaperScrim::CANCEL_BUTTON)->visible());
+    EXPECT_FALSE(m_dialog->button(AssembleWallpaperScrim::SAVE_BUTTON)->visible());
+}
+
 TEST_F(WallpaperTest, AFailingLayerIsLeftOutAndReportsOnlyOnce)
 {
     m_scrim->buildWallpaper(0);

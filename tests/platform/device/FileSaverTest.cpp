@@ -1,10 +1,14 @@
 #include "platform/device/FakeFileSaver.h"
+#include "platform/device/QtFileSaver.h"
 #include "support/StageHarness.h"
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <optional>
+#include <string>
 
 namespace qm {
 namespace {
@@ -70,6 +74,45 @@ TEST_F(FileSaverTest, ACancelledDialogWritesNothing)
     ASSERT_EQ(told.size(), 1u);
     EXPECT_EQ(told[0].outcome, FileSaver::Outcome::Cancelled);
     EXPECT_EQ(saver->offers()[0].defaultName, "picture.png");
+}
+
+// A home folder of the test's own, with no user-dirs file to name other folders.
+class SaveDialogFolderTest : public ::testing::Test {
+protected:
+    SaveDialogFolderTest()
+    {
+        std::filesystem::remove_all(m_home);
+        std::filesystem::create_directories(m_home);
+        for (const char* name : {"HOME", "XDG_CONFIG_HOME"}) {
+            const char* value = std::getenv(name);
+            m_saved.emplace_back(name, value ? std::optional<std::string>(value) : std::nullopt);
+        }
+        setenv("HOME", m_home.c_str(), 1);
+        setenv("XDG_CONFIG_HOME", (m_home / ".config").c_str(), 1);
+    }
+    ~SaveDialogFolderTest() override
+    {
+        for (const auto& [name, value] : m_saved) {
+            if (value) setenv(name.c_str(), value->c_str(), 1);
+            else unsetenv(name.c_str());
+        }
+    }
+
+    const std::filesystem::path m_home = std::filesystem::absolute(StageHarness::outputPath("saver_home"));
+    std::vector<std::pair<std::string, std::optional<std::string>>> m_saved;
+};
+
+TEST_F(SaveDialogFolderTest, OpensInThePicturesFolderWhereThereIsOne)
+{
+    std::filesystem::create_directories(m_home / "Pictures");
+    EXPECT_EQ(QtFileSaver::startPath("../QuillmoorWallpaper_800x600.png"),
+              (m_home / "Pictures" / "QuillmoorWallpaper_800x600.png").string());
+}
+
+TEST_F(SaveDialogFolderTest, OpensInTheHomeFolderWithoutAPicturesFolder)
+{
+    EXPECT_EQ(QtFileSaver::startPath("QuillmoorWallpaper_800x600.png"),
+              (m_home / "QuillmoorWallpaper_800x600.png").string());
 }
 
 }  // namespace
