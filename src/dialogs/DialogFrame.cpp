@@ -27,6 +27,11 @@ DialogFrame::~DialogFrame() = default;
 
 void DialogFrame::onAdded(Event&)
 {
+    if (m_look.holdsKeys) {
+        Stage& bus = *stage();
+        bus.addEventListener(KeyboardEvent::KEY_DOWN, this, &DialogFrame::onStageKey, STAGE_KEY_PRIORITY);
+        bus.addEventListener(KeyboardEvent::KEY_UP, this, &DialogFrame::onStageKey, STAGE_KEY_PRIORITY);
+    }
     if (!m_built) build();
 }
 
@@ -215,7 +220,6 @@ void DialogFrame::show()
         hideComplete();
     }
     setVisible(true);
-    if (!m_inputs.empty() && stage()) stage()->addEventListener(KeyboardEvent::KEY_DOWN, this, &DialogFrame::onStageKey);
     Tweener::instance().to(*this, FADE_SECONDS, TweenProperties{.alpha = 1});
 }
 
@@ -232,7 +236,6 @@ void DialogFrame::hide(double delaySeconds)
 
 void DialogFrame::hideComplete()
 {
-    if (Stage* bus = stage()) bus->removeEventListener(KeyboardEvent::KEY_DOWN, this, &DialogFrame::onStageKey);
     m_message = configText(m_look.introKey);
     m_messageText->setText(m_message);
     for (const auto& input : m_inputs) input->reset();
@@ -270,12 +273,15 @@ void DialogFrame::onKey(KeyboardEvent& event)
     else if (event.keyCode() == KeyboardEvent::ENTER) pressMainButton();
 }
 
-// A Tab typed while none of the inputs has the focus goes to the first input (Shift+Tab to the last).
+// Keys that reach the stage while the dialog shows had no field of a dialog to go to (nothing has the focus):
+// they are not the builder's behind the cover. A Tab among them goes to the first input of the topmost dialog
+// (Shift+Tab to the last).
 void DialogFrame::onStageKey(KeyboardEvent& event)
 {
-    if (event.keyCode() != KeyboardEvent::TAB || !isShown()) return;
-    event.stopPropagation();
-    focusInput(event.shiftKey());
+    if (!visible() || !stage()) return;
+    event.stopImmediatePropagation();
+    if (!isShown() || event.type() != KeyboardEvent::KEY_DOWN || event.keyCode() != KeyboardEvent::TAB) return;
+    if (DialogFrame* top = topmostShown(*stage())) top->focusInput(event.shiftKey());
 }
 
 // The order is the inputs' order in the dialog; inputs a step of the dialog hides are passed over.

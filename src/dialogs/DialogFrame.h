@@ -36,6 +36,8 @@ public:
     static constexpr double FADE_SECONDS = 0.3;
     static constexpr double BUTTON_GAP = 6;
     static constexpr double MESSAGE_LEADING = -2;
+    // Above every other key listener of the stage: what lies behind a shown dialog hears no keys.
+    static constexpr int STAGE_KEY_PRIORITY = 1000;
 
     explicit DialogFrame(DialogLook look);
     ~DialogFrame() override;

@@ -9,7 +9,7 @@
 namespace qm {
 
 // What sets one dialog apart on the shared frame: where its configuration is, its message's size and colour,
-// its buttons and its margin off "flagShip".
+// its buttons, its margin off "flagShip" and whether it holds the keyboard while it shows.
 struct DialogLook {
     static constexpr double MARGIN = 20;
 
@@ -22,6 +22,9 @@ struct DialogLook {
     // Configuration elements of the buttons, in row order.
     std::vector<std::string> buttons;
     double marginOffFlagShip = MARGIN;
+    // A dialog holding the keyboard keeps keys from whatever lies behind it; one that explains the builder
+    // leaves them to the builder.
+    bool holdsKeys = true;
 };
 
 }  // namespace qm

@@ -13,7 +13,8 @@ HelpScrimFlagShip::HelpScrimFlagShip()
                    .introKey = "message/txt",
                    .messageSize = MESSAGE_SIZE,
                    .messageColor = TextLook::WHITE,
-                   .buttons = {CLOSE_BUTTON}})
+                   .buttons = {CLOSE_BUTTON},
+                   .holdsKeys = false})
 {
 }
 

@@ -5,6 +5,7 @@
 #include "core/events/CategoryEvent.h"
 #include "core/events/CharacterEvent.h"
 #include "core/model/Model.h"
+#include "picker/ColourScreenOpen.h"
 #include "picker/ShownOnStage.h"
 #include "platform/display/Stage.h"
 #include "platform/input/MouseEvent.h"
@@ -247,7 +248,7 @@ void Category::onStagePress(MouseEvent& event)
 
 void Category::onStageRelease(MouseEvent& event)
 {
-    if (!isActive() || !shownOnStage(*this)) return;
+    if (!isActive() || !shownOnStage(*this) || colourScreenOpen()) return;
     const double dx = event.stageX() - m_pressPoint.x;
     const double dy = event.stageY() - m_pressPoint.y;
     const double pageY = globalToLocal({event.stageX(), event.stageY()}).y;

@@ -8,6 +8,7 @@
 #include "core/events/SaveShareEvent.h"
 #include "core/model/Model.h"
 #include "core/tracking/Tracking.h"
+#include "picker/ColourScreenOpen.h"
 #include "picker/NonPickerCategory.h"
 #include "picker/ShownOnStage.h"
 #include "platform/display/Stage.h"
@@ -638,6 +639,7 @@ void Picker::onRelease(MouseEvent& event)
     Stage& bus = *stage();
     bus.removeEventListener(MouseEvent::MOUSE_MOVE, this, &Picker::onPointerMove);
     bus.removeEventListener(MouseEvent::MOUSE_UP, this, &Picker::onRelease);
+    if (colourScreenOpen()) return;
     const double dx = event.stageX() - m_pressPoint.x;
     const double dy = event.stageY() - m_pressPoint.y;
     if (std::abs(dy) > SWIPE_MIN && std::abs(dx) < SWIPE_MAX_ACROSS && !Model::instance().textFieldFocus()) {

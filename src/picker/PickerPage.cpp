@@ -35,14 +35,17 @@ void PickerPage::configPage(const std::string& titleText)
     addChild(m_title);
 }
 
+// Taking the slide over would also drop what the page does on arrival (its thumbnails, the centred item).
 void PickerPage::fingerCategory(double pressY, double pointerY)
 {
+    if (m_sliding) return;
     Tweener::instance().killTweensOf(*this, TweenProperties::Y);
     setY(followShare() * (pointerY - pressY));
 }
 
 void PickerPage::resetPos()
 {
+    if (m_sliding) return;
     TweenProperties rest;
     rest.y = 0;
     Tweener::instance().to(*this, RESET_SECONDS, rest, ease::inOutExpo);
@@ -68,7 +71,11 @@ void PickerPage::slideFor(int page, double seconds, std::function<void()> onArri
 {
     TweenProperties rest;
     rest.y = m_pageHeight * (m_id - page);
-    Tweener::instance().to(*this, seconds, rest, ease::inOutExpo, 0, std::move(onArrive));
+    m_sliding = seconds > 0;
+    Tweener::instance().to(*this, seconds, rest, ease::inOutExpo, 0, [this, arrive = std::move(onArrive)] {
+        m_sliding = false;
+        if (arrive) arrive();
+    });
 }
 
 }  // namespace qm

@@ -40,7 +40,8 @@ public:
     virtual void nextItem() {}
     virtual void prevItem() {}
 
-    // The page follows a vertical swipe at its own share of the finger's travel, and springs back to rest.
+    // The page follows a vertical swipe at its own share of the finger's travel, and springs back to rest;
+    // a page still sliding to its place after a page change keeps to its slide.
     void fingerCategory(double pressY, double pointerY);
     void resetPos();
 
@@ -70,6 +71,7 @@ private:
     double m_stageWidth = 0;
     double m_stageHeight = 0;
     double m_pageHeight = 0;
+    bool m_sliding = false;
 };
 
 using PickerPagePtr = std::shared_ptr<PickerPage>;

@@ -292,9 +292,13 @@ void AvatarCreator::openOverBuilder(DisplayObject* screen)
     moveToPosition(m_toolbar.get(), ABOVE);
 }
 
+// The toolbar comes back as the page shows it: on the save and share page it stays hidden, out of reach.
 void AvatarCreator::closeIntoBuilder(DisplayObject* screen)
 {
-    show({m_picker.get(), m_toolbar.get()});
+    show({m_picker.get()});
+    const double alpha = toolbarAlpha(m_picker->category());
+    m_toolbar->setAlpha(alpha);
+    m_toolbar->setVisible(alpha > 0);
     moveToPosition(screen, BELOW, [this] { backInBuilder(); });
     moveToPosition(m_picker.get(), ON_STAGE);
     moveToPosition(m_toolbar.get(), ON_STAGE);
@@ -309,9 +313,14 @@ void AvatarCreator::backInBuilder()
 void AvatarCreator::onSetCategory(CategoryEvent& event)
 {
     if (!m_picker->isBuilt() || m_picker->categories().empty()) return;
-    const int sharePage = static_cast<int>(m_picker->categories().front().size()) - 1;
     Tweener::instance().to(*m_toolbar, TOOLBAR_FADE_SECONDS,
-                           TweenProperties{.alphaWithVisibility = event.category() == sharePage ? 0.0 : 1.0});
+                           TweenProperties{.alphaWithVisibility = toolbarAlpha(event.category())});
+}
+
+double AvatarCreator::toolbarAlpha(int page) const
+{
+    const auto& stacks = m_picker->categories();
+    return !stacks.empty() && page == static_cast<int>(stacks.front().size()) - 1 ? 0.0 : 1.0;
 }
 
 }  // namespace qm

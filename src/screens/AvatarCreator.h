@@ -86,6 +86,8 @@ private:
     void closeIntoBuilder(DisplayObject* screen);
     void backInBuilder();
     void onSetCategory(CategoryEvent& event);
+    // The toolbar's alpha on a page: none on the save and share page, full on every other.
+    double toolbarAlpha(int page) const;
 
     void moveAll(std::initializer_list<DisplayObject*> panels, int position);
     void trackArrival(const DisplayObject* panel, int position) const;

@@ -121,10 +121,13 @@ void DropDownBtn::selected(int pageId)
     m_list->setMouseChildren(false);
 }
 
+// A tap that opens the menu again while it still rolls up after a page change takes the end of the roll-up
+// over: the entries answer at once.
 void DropDownBtn::show()
 {
     m_open = true;
     stopMotion();
+    releaseEntries();
     fadeLooks(1, LOOK_SECONDS, ease::outExpo);
     if (onFlagShip()) {
         moveList(m_borderHeight + 4, m_borderHeight + 4 + m_listHeight + LIST_MARGIN, ease::outExpo);
@@ -264,6 +267,11 @@ void DropDownBtn::endClose()
 {
     for (const DisplayObjectPtr& piece : std::initializer_list<DisplayObjectPtr>{m_panel, m_list, m_mask})
         piece->setVisible(false);
+    releaseEntries();
+}
+
+void DropDownBtn::releaseEntries()
+{
     m_afterSelection = false;
     m_list->setMouseChildren(true);
 }

@@ -88,6 +88,7 @@ private:
     void moveList(double listY, double panelHeight, Ease ease);
     void fadeLooks(double highlightAlpha, double seconds, Ease ease);
     void endClose();
+    void releaseEntries();
     ScrimDimmer* dimmer() const;
     void choose(int id);
     bool isPage(int id) const;

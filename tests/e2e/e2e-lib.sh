@@ -50,8 +50,7 @@ e2e_start_program() {
   QT_QPA_PLATFORM=xcb QM_SKIP_SETUP=1 QM_BUILD_DIR="$E2E_BUILD" setsid "$E2E_ROOT/scripts/run" "$@" \
     >"$E2E_SHOTS/program.log" 2>&1 &
   E2E_PIDS+=($!)
-  E2E_WINDOW=$(timeout 30 xdotool search --sync --onlyvisible --name '^Quillmoor$' | head -n1) ||
-    e2e_fail "no program window appeared (see $E2E_SHOTS/program.log)"
+  E2E_WINDOW=$(e2e_wait_window '^Quillmoor$' 30) || e2e_fail "no program window appeared (see $E2E_SHOTS/program.log)"
   xdotool windowmove --sync "$E2E_WINDOW" 0 0 || true
 }
 
@@ -212,9 +211,16 @@ e2e_shot_screen() {
   import -window root "$E2E_SHOTS/$1.png"
 }
 
-# Waits until a visible window whose name matches PATTERN appears, at most SECONDS, and prints its id.
+# Waits until a visible window whose name matches PATTERN appears, at most SECONDS, and prints its id. Each look
+# is a fresh search: a waiting search can miss a window that was already mapped when it began.
 e2e_wait_window() {
-  timeout "$2" xdotool search --sync --onlyvisible --name "$1" 2>/dev/null | head -n1
+  local deadline=$((SECONDS + $2)) found
+  while :; do
+    found=$(xdotool search --onlyvisible --name "$1" 2>/dev/null | head -n1) || true
+    [ -n "$found" ] && { echo "$found"; return 0; }
+    [ "$SECONDS" -lt "$deadline" ] || return 1
+    sleep 0.2
+  done
 }
 
 # Waits until no visible window whose name matches PATTERN is left, at most SECONDS.

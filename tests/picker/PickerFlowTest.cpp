@@ -1,5 +1,6 @@
 #include "PickerScenario.h"
 
+#include "character/ColorPickerScrim.h"
 #include "core/catalogue/AssetManager.h"
 #include "core/events/CategoryEvent.h"
 #include "core/events/CharacterEvent.h"
@@ -9,7 +10,10 @@
 #include "core/model/Model.h"
 #include "core/util/SharedXml.h"
 #include "platform/input/KeyboardEvent.h"
+#include "picker/Category.h"
 #include "platform/text/TextField.h"
+
+#include <algorithm>
 
 #include <gtest/gtest.h>
 
@@ -437,6 +441,45 @@ TEST_P(PickerFlowTest, PagesAndBodyTypesOutsideTheBuilderChangeNothing)
     EXPECT_EQ(Model::instance().bodyTypeId(), 0);
     EXPECT_EQ(m_picker->bodyTypeId(), 0);
     EXPECT_EQ(m_picker->category(), HAIR);
+}
+
+// A tap with a little jitter while the page still slides in is no swipe: the page arrives as if untouched,
+// wearing its centred item and loading its thumbnails.
+TEST_P(PickerFlowTest, ATapWithJitterWhileThePageSlidesInLetsItArrive)
+{
+    begin();
+    m_picker->setCategory(HAIR);
+    m_harness.advance(200);
+    m_harness.swipe({240, 300}, {241, 305}, 3);
+    settleSlides();
+    const auto& hair = dynamic_cast<Category&>(*m_picker->currentPage());
+    EXPECT_DOUBLE_EQ(hair.y(), 0);
+    EXPECT_FALSE(worn(avatar(0), "hair").empty()) << "the centred item is worn";
+    if (GetParam() == Model::MOBILE_APP) return;  // the device's thumbnails come from its bundles, unasked
+    const auto& tiles = hair.carousel()->tiles();
+    EXPECT_TRUE(std::any_of(tiles.begin(), tiles.end(), [](const CarouselItemPtr& tile) { return tile->loadStarts() > 0; }))
+        << "the thumbnails are asked for";
+}
+
+// Swipes over the builder while the colour screen is open are the screen's, not page or item moves.
+TEST_P(PickerFlowTest, SwipesChangeNothingWhileTheColourScreenIsOpen)
+{
+    begin();
+    m_picker->setCategory(HAIR);
+    settleSlides();
+    const int item = dynamic_cast<Category&>(*m_picker->currentPage()).carousel()->selectedPos();
+    const auto screen = ColorPickerScrim::create();
+    screen->activate();
+    swipeVertically(-60);
+    EXPECT_EQ(m_picker->category(), HAIR) << "no next page";
+    swipeVertically(60);
+    EXPECT_EQ(m_picker->category(), HAIR) << "no previous page";
+    m_harness.swipe({300, 200}, {269, 210}, 3);
+    settleSlides();
+    EXPECT_EQ(dynamic_cast<Category&>(*m_picker->currentPage()).carousel()->selectedPos(), item) << "no item step";
+    screen->deactivate();
+    swipeVertically(-60);
+    EXPECT_EQ(m_picker->category(), onFlagShip() ? HAIR : HAIR + 1) << "closed, swipes move again";
 }
 
 TEST_P(PickerFlowTest, KeysAndSwipesDoNothingWhileTheBuilderIsHidden)

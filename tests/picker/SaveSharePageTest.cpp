@@ -23,16 +23,27 @@ protected:
 INSTANTIATE_TEST_SUITE_P(Environments, SaveSharePageTest,
                          ::testing::Values(Model::FLAG_SHIP, Model::MOBILE_SITE, Model::MOBILE_APP));
 
+// The menu's place is configured with two values apart from each other and from the shipped ones, so that
+// neither axis can pass by taking the other's value.
 TEST_P(SaveSharePageTest, TheMenuSitsAtItsPlaceOnTheFlagShipAndEightPixelsAboveTheBottomElsewhere)
 {
+    constexpr double X_POS = 37;
+    constexpr double Y_POS = 91;
+    auto config = std::make_shared<pugi::xml_document>();
+    config->reset(*Model::instance().appConfigXML());
+    pugi::xml_node place =
+        config->document_element().child("saveShareScreen").child("buttonList").child("pos").child(GetParam().c_str());
+    ASSERT_TRUE(place);
+    place.attribute("xPos").set_value(X_POS);
+    place.attribute("yPos").set_value(Y_POS);
+    Model::instance().setAppConfigXML(config);
     build();
     const auto& menu = savePage().menu();
     ASSERT_NE(menu, nullptr);
     EXPECT_FALSE(menu->btnArray().empty());
-    const LayoutRecord place = Model::instance().appConfig().layout("saveShareScreen/buttonList");
-    EXPECT_DOUBLE_EQ(menu->x(), place.number("xPos"));
+    EXPECT_DOUBLE_EQ(menu->x(), X_POS);
     if (GetParam() == Model::FLAG_SHIP)
-        EXPECT_DOUBLE_EQ(menu->y(), place.number("yPos"));
+        EXPECT_DOUBLE_EQ(menu->y(), Y_POS);
     else
         EXPECT_DOUBLE_EQ(menu->y() + menu->height(), heightFor(GetParam()) - 8);
     EXPECT_TRUE(savePage().gridMode());

@@ -7,6 +7,8 @@
 #include "core/model/UnlockDialog.h"
 #include "core/tracking/Tracking.h"
 #include "core/device/MobileData.h"
+#include "dialogs/SaveAskScrim.h"
+#include "dialogs/UnlockScrim.h"
 #include "screens/AvatarCreatorFixture.h"
 
 #include <gtest/gtest.h>
@@ -75,10 +77,13 @@ TEST_P(AvatarCreatorTest, TheIntroSlidesTheStartScreenInOnTopThenBringsInTheSamp
     EXPECT_GT(creator().startScreen()->y(), 0);
     EXPECT_LT(creator().startScreen()->y(), stage().stageHeight());
     EXPECT_EQ(creator().startScreen()->samples()[0], nullptr) << "the samples wait for the arrival";
+    // Another body type made live meanwhile: the arrival is what brings the first one back.
+    creator().picker()->onBodySelect(2);
     harness().advance(600);
     EXPECT_EQ(showing(), "picker@1 toolbar@2 randomizer@1 start@0");
     EXPECT_EQ(creator().startScreen()->samples()[0] != nullptr, onFlagShip());
     EXPECT_EQ(creator().picker()->bodyTypeId(), 0);
+    EXPECT_EQ(Model::instance().bodyTypeId(), 0);
 }
 
 // The start screen's buttons answer from the moment they come onto the stage, while the screen still slides in.
@@ -253,6 +258,26 @@ TEST_P(AvatarCreatorTest, TheToolbarFadesOutOnTheSharePageAndBackInOnAnyOther)
     EXPECT_EQ(creator().toolbar()->alpha(), 1);
 }
 
+// The compositor opens from the share page: coming back there, the toolbar stays out of sight and out of reach.
+TEST_P(AvatarCreatorTest, BackFromTheCompositorOnTheSharePageTheToolbarStaysHiddenUntilAnotherPage)
+{
+    arriveAtStart();
+    intoBuilder();
+    pageTo(sharePage());
+    saveShare(SaveShareEvent::SHOW_BG_SCRIM);
+    settle();
+    saveShare(SaveShareEvent::HIDE_BG_SCRIM);
+    settle();
+    ASSERT_TRUE(creator().picker()->visible());
+    EXPECT_FALSE(creator().toolbar()->visible());
+    const Rectangle undo = creator().toolbar()->undoBtn()->getBounds(nullptr);
+    const DisplayObject* hit = harness().input().hitTest(undo.x + undo.width / 2, undo.y + undo.height / 2);
+    for (; hit; hit = hit->parent()) EXPECT_NE(hit, creator().toolbar().get()) << "no button of the toolbar takes clicks";
+    pageTo(2);
+    EXPECT_TRUE(creator().toolbar()->visible());
+    EXPECT_EQ(creator().toolbar()->alpha(), 1);
+}
+
 TEST_P(AvatarCreatorTest, AFadeOfTheToolbarStillRunningDoesNotBringItBackOnceAScreenOverTheBuilderHidIt)
 {
     arriveAtStart();
@@ -363,6 +388,31 @@ TEST_P(AvatarCreatorTest, NothingIsHandedOverBeforeTheFirstRandomAvatarAndTheBui
     ASSERT_NE(builderXml(), handedOver) << "the builder dressed its avatar";
     EXPECT_EQ(CharacterXml::text(creator().randomizer()->keptXML().element()), kept)
         << "dressing in the builder leaves the randomiser's avatar as it was";
+}
+
+// Keys typed while a dialog is up, with no field to take them, are not the builder's moves: with the dialog
+// gone they are again.
+TEST_P(AvatarCreatorTest, WhileADialogIsShownTheBuilderTakesNoKeys)
+{
+    arriveAtStart();
+    intoBuilder();
+    const std::vector<std::shared_ptr<DialogFrame>> dialogs = {std::make_shared<SaveAskScrim>(),
+                                                               std::make_shared<UnlockScrim>()};
+    for (const auto& dialog : dialogs) {
+        SCOPED_TRACE(dialog->look().section);
+        stage().addChild(dialog);
+        dialog->show();
+        harness().advance(300);
+        for (const int code : {KeyboardEvent::S, KeyboardEvent::D, KeyboardEvent::W, KeyboardEvent::A})
+            harness().pressKey(code);
+        settle();
+        EXPECT_EQ(creator().picker()->category(), 0);
+        EXPECT_EQ(Model::instance().bodyTypeId(), 0);
+        dialog->hide();
+        settle();
+    }
+    harness().pressKey(KeyboardEvent::D);
+    EXPECT_EQ(Model::instance().bodyTypeId(), 1) << "keys move the builder again once the dialogs are gone";
 }
 
 TEST_P(AvatarCreatorTest, PicturesOfADressingLeftByAStartOverNeverSlideInOverTheNextVisitsDressing)

@@ -88,7 +88,7 @@ const Act openCompositor = [](TransitionFixture& f) { f.saveShare(SaveShareEvent
 const Act closeCompositor = [](TransitionFixture& f) { f.saveShare(SaveShareEvent::HIDE_BG_SCRIM); };
 const Act openColour = [](TransitionFixture& f) { f.creator().colorScreen()->activate(); };
 const Act closeColour = [](TransitionFixture& f) {
-    // On "flagShip" the top bar's start over lies over the screen's close button: done is the way back there.
+    // Done and close both close the screen; the phones have close only.
     const ColorPickerScrim& screen = *f.creator().colorScreen();
     f.click(screen.doneBtn() ? *screen.doneBtn() : *screen.closeBtn());
 };

@@ -315,6 +315,25 @@ TEST_P(PhoneChapterMenu, ASecondPressWhileRollingUpKeepsTheFirstEnd)
     EXPECT_FALSE(menu().panel()->visible()) << "hidden half a second after the first press";
 }
 
+// A page change closes the menu and keeps its entries still until it has rolled up; a tap that opens it again
+// in that half second must still leave entries that answer.
+TEST_P(PhoneChapterMenu, ReopenedRightAfterAPageChangeItsEntriesStillAnswer)
+{
+    build();
+    for (const double afterChange : {0.0, 200.0, 450.0}) {
+        SCOPED_TRACE(afterChange);
+        sendPage(3);
+        settle(afterChange);
+        openMenu();
+        ASSERT_TRUE(menu().isOpen());
+        m_events.clear();
+        clickEntry(5);
+        EXPECT_EQ(m_events, (std::vector<std::string>{"changeCategory 5"}));
+        closeMenuElsewhere();
+        settle();
+    }
+}
+
 // Between the button and the top of the list's window lies a band where the rolling list is hidden: an entry
 // passing there cannot be chosen.
 TEST_P(PhoneChapterMenu, AnEntryRollingPastWhereTheListIsHiddenCannotBeChosen)

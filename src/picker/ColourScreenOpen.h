@@ -1,0 +1,15 @@
+#pragma once
+
+#include "character/ColorPickerScrim.h"
+#include "core/model/Model.h"
+
+namespace qm {
+
+// Whether the colour screen is open: a swipe ending then was made over the screen, not over the builder.
+inline bool colourScreenOpen()
+{
+    const auto screen = Model::instance().colorPickerScrim();
+    return screen && screen->isActive();
+}
+
+}  // namespace qm
