@@ -1,6 +1,7 @@
 #include "app/StartupTable.h"
 #include "core/model/Model.h"
 #include "core/startup/QuillmoorAvatar.h"
+#include "core/util/SteppedWork.h"
 #include "platform/display/ListenerOwner.h"
 #include "platform/display/Stage.h"
 #include "platform/input/InputDispatcher.h"
@@ -104,8 +105,33 @@ struct Mark {
     }
 };
 
+// The stepped work of each frame, as its work clock sees it: from the first reading of a frame to the last.
+class StepFrames {
+public:
+    double read(const Clock& clock)
+    {
+        const double now =
+            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now().time_since_epoch()).count();
+        if (clock.frameCount() != m_frame || !m_seen) {
+            m_frame = clock.frameCount();
+            m_first = now;
+            m_seen = true;
+        }
+        m_longestMs = std::max(m_longestMs, now - m_first);
+        return now;
+    }
+    double longestMs() const { return m_longestMs; }
+
+private:
+    std::uint64_t m_frame = 0;
+    double m_first = 0;
+    bool m_seen = false;
+    double m_longestMs = 0;
+};
+
 struct Run {
     double wallMs = 0;
+    double longestStepFrameMs = 0;
     Mark parseStarted;
     Mark built;
     Mark pagesBuilt;
@@ -128,6 +154,8 @@ void observe(Run& run, const QuillmoorAvatar& module, const Clock& clock)
 Run startToStartScreen(const LocalSite& site)
 {
     StageHarnessResets::runAll();
+    auto stepFrames = std::make_shared<StepFrames>();
+    SteppedWork::setWorkClock([stepFrames] { return stepFrames->read(Clock::instance()); });
     UrlLoader::setResourceRoot(QM_DATA_DIR);
     ArtLibrary::instance().setRoot(QM_DATA_DIR);
     auto stage = std::make_shared<Stage>(990, 600);
@@ -158,6 +186,7 @@ Run startToStartScreen(const LocalSite& site)
         lastTickMs = tickMs;
     }
     run.wallMs = elapsedMs();
+    run.longestStepFrameMs = stepFrames->longestMs();
     return run;
 }
 
@@ -168,8 +197,8 @@ double framesBetween(const Mark& from, const Mark& to)
 
 // From creating the main module to the start screen taking input, on the real clock against the local site.
 // The counters split it: the start-up files, the frames of the catalogue parse, of the page building and of
-// the intro (together the one-step-per-frame floor), and the part of the start screen's slide-in before a
-// button comes onto the stage.
+// the intro (together the floor of frames that start-up cannot go below), the part of the start screen's
+// slide-in before a button comes onto the stage, and the longest frame of stepped work (catalogue and pages).
 void BM_StartToStartScreen(benchmark::State& state)
 {
     LocalSite site;
@@ -199,6 +228,7 @@ void BM_StartToStartScreen(benchmark::State& state)
     state.counters["intro_frames"] = introFrames;
     state.counters["floor_ms"] = (parseFrames + pageFrames + introFrames) * Clock::FRAME_MS;
     state.counters["slide_until_input_ms"] = run.wallMs - run.introStarted.ms;
+    state.counters["longest_step_frame_ms"] = run.longestStepFrameMs;
 }
 BENCHMARK(BM_StartToStartScreen)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(5)
     ->ReportAggregatesOnly(true);

@@ -1,6 +1,8 @@
 #include "site/LocalSite.h"
 
+#include "core/util/AsciiText.h"
 #include "site/LocalSiteBodyGuard.h"
+#include "site/LocalSiteConnections.h"
 #include "site/LocalSiteTcpServer.h"
 
 #include <QAbstractHttpServer>
@@ -54,6 +56,7 @@ QByteArray reasonPhrase(int status)
     case 400: return "Bad Request";
     case 404: return "Not Found";
     case 413: return "Payload Too Large";
+    case 421: return "Misdirected Request";
     case 500: return "Internal Server Error";
     default: return status < 400 ? "OK" : "Error";
     }
@@ -98,12 +101,22 @@ LocalSiteReply tooLarge()
     return LocalSiteReply::text("request too large", 413);
 }
 
+bool isAddressedTo(const LocalSiteRequest& request, std::uint16_t port)
+{
+    const std::string host = AsciiText::lowerCase(request.header("host"));
+    const std::string suffix = ":" + std::to_string(port);
+    return host == "127.0.0.1" + suffix || host == "localhost" + suffix;
+}
+
 }  // namespace
 
 class LocalSite::Server : public QAbstractHttpServer {
 public:
+    explicit Server(LocalSiteConnectionLimits limits) : connections(limits) {}
+
     std::map<std::string, std::shared_ptr<LocalSiteRoute>> routes;
     LocalSiteRequestLog received;
+    LocalSiteConnections connections;
     std::uint16_t port = 0;
     bool tls = false;
 
@@ -127,11 +140,17 @@ public:
 protected:
     bool handleRequest(const QHttpServerRequest& request, QTcpSocket* socket) override
     {
+        connections.answering(socket);
         if (static_cast<std::size_t>(request.body().size()) > MAX_BODY_BYTES) {
             send(socket, tooLarge());
             return true;
         }
-        received.add(toSiteRequest(request));
+        LocalSiteRequest siteRequest = toSiteRequest(request);
+        if (!isAddressedTo(siteRequest, port)) {
+            send(socket, LocalSiteReply::text("not addressed to this site", 421));
+            return true;
+        }
+        received.add(std::move(siteRequest));
         const LocalSiteReply reply = answer(received.entries().back());
         if (reply.delayMs <= 0) {
             send(socket, reply);
@@ -146,6 +165,7 @@ protected:
 
     void missingHandler(const QHttpServerRequest&, QTcpSocket* socket) override
     {
+        connections.answering(socket);
         send(socket, LocalSiteReply::text("not found", 404));
     }
 
@@ -161,6 +181,7 @@ private:
 
     void guard(QTcpSocket* socket)
     {
+        connections.admit(socket);
         LocalSiteBodyGuard::watch(socket, MAX_BODY_BYTES + MAX_HEAD_BYTES, wirePieces(tooLarge()).join(), this);
     }
 
@@ -212,7 +233,7 @@ private:
     static void finish(QTcpSocket* socket) { socket->disconnectFromHost(); }
 };
 
-LocalSite::LocalSite() : m_server(std::make_unique<Server>()) {}
+LocalSite::LocalSite(LocalSiteConnectionLimits limits) : m_server(std::make_unique<Server>(limits)) {}
 
 LocalSite::~LocalSite() = default;
 

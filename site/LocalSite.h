@@ -1,5 +1,6 @@
 #pragma once
 
+#include "site/LocalSiteConnectionLimits.h"
 #include "site/LocalSiteFunctionRoute.h"
 #include "site/LocalSiteRequestLog.h"
 
@@ -14,7 +15,10 @@ namespace qm {
 // A small HTTP server on 127.0.0.1 that plays the show's web site for tests and for running the program
 // locally. It answers only while the Qt event loop runs (tests: EventLoopWait). Every connection is closed
 // after its reply. A request whose body is longer than MAX_BODY_BYTES is answered with 413 and reaches no
-// route; one that goes on sending far beyond that is cut off as soon as it has.
+// route; one that goes on sending far beyond that is cut off as soon as it has. Only requests addressed to the
+// site itself (a Host of 127.0.0.1 or localhost with its port) are answered, others with 421, so a web page
+// whose name was made to lead here cannot read it. Connections that are slow to send their request are
+// closed, and only so many are open at once (LocalSiteConnectionLimits).
 class LocalSite {
 public:
     // Well above the largest upload of the program, a saved avatar picture.
@@ -22,7 +26,7 @@ public:
     // What a request may send besides its body before it is cut off.
     static constexpr std::size_t MAX_HEAD_BYTES = 64u * 1024u;
 
-    LocalSite();
+    explicit LocalSite(LocalSiteConnectionLimits limits = {});
     ~LocalSite();
     LocalSite(const LocalSite&) = delete;
     LocalSite& operator=(const LocalSite&) = delete;

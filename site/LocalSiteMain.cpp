@@ -52,10 +52,11 @@ int main(int argc, char** argv)
     }
     const auto accounts = qm::SiteAccountRoutes::install(
         site, {{parser.value(demoUserOption).toStdString(), demoPassword ? demoPassword : "", "123"}});
-    qm::SiteGalleryRoutes::install(site, accounts, parser.value(galleriesOption).toStdString());
-    qm::SiteForumRoutes::install(site, accounts, parser.value(galleriesOption).toStdString() + "/forum");
-    qm::SiteUnlockRoutes::install(site, accounts);
-    qm::SiteFacebookRoutes::install(site, parser.value(galleriesOption).toStdString() + "/facebook-photos");
+    const std::string galleries = parser.value(galleriesOption).toStdString();
+    qm::SiteGalleryRoutes::install(site, accounts, galleries);
+    qm::SiteForumRoutes::install(site, accounts, galleries + "/forum");
+    qm::SiteUnlockRoutes::install(site, accounts, galleries + "/unlocks");
+    qm::SiteFacebookRoutes::install(site, galleries + "/facebook-photos");
     // The e-mail check word and picture marker are the ones the program's shipped configuration shares with the
     // service.
     const std::string configFile = parser.value(dataOption).toStdString() + "/xml/app_config.xml";

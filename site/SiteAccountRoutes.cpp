@@ -31,8 +31,10 @@ LocalSiteReply answer(const std::string& error, const std::string& loginId = {})
 
 }  // namespace
 
-SiteAccountRoutes::SiteAccountRoutes(std::vector<Account> accounts, std::chrono::milliseconds sessionLifetime)
-    : m_accounts(std::move(accounts)), m_sessionLifetime(sessionLifetime)
+SiteAccountRoutes::SiteAccountRoutes(std::vector<Account> accounts, std::chrono::milliseconds sessionLifetime,
+                                     std::chrono::milliseconds firstPause)
+    : m_accounts(std::move(accounts)), m_sessionLifetime(sessionLifetime), m_firstPause(firstPause),
+      m_sessions(sessionLifetime, MAX_SESSIONS)
 {
 }
 
@@ -54,32 +56,53 @@ LocalSiteReply SiteAccountRoutes::handle(const LocalSiteRequest& request)
 
 std::string SiteAccountRoutes::signedInId(const LocalSiteRequest& request) const
 {
-    const auto session = m_sessions.find(request.cookie(SESSION_COOKIE));
-    if (session == m_sessions.end() || Clock::now() >= session->second.end) return {};
-    return session->second.loginId;
-}
-
-void SiteAccountRoutes::forgetEndedSessions()
-{
-    std::erase_if(m_sessions, [now = Clock::now()](const auto& entry) { return now >= entry.second.end; });
+    return m_sessions.find(request.cookie(SESSION_COOKIE)).value_or(std::string());
 }
 
 LocalSiteReply SiteAccountRoutes::signIn(const LocalSiteRequest& request)
 {
     const std::string user = request.formValue("usr");
     const std::string password = request.formValue("pswd");
+    const auto paused = m_refusals.find(user);
+    if (paused != m_refusals.end() && Clock::now() < paused->second.pauseEnd) {
+        LocalSiteReply reply = answer("too many wrong passwords, please wait");
+        reply.delayMs = static_cast<int>(
+            std::chrono::ceil<std::chrono::milliseconds>(paused->second.pauseEnd - Clock::now()).count());
+        return reply;
+    }
     const auto account = std::find_if(m_accounts.begin(), m_accounts.end(), [&](const Account& known) {
         return !known.password.empty() && known.user == user && known.password == password;
     });
-    if (account == m_accounts.end()) return answer("wrong user name or password");
-    forgetEndedSessions();
+    if (account == m_accounts.end()) return refuse(user);
+    m_refusals.erase(user);
     const std::string token = AsciiText::randomHex(SESSION_TOKEN_DIGITS);
-    m_sessions[token] = Session{account->loginId, Clock::now() + m_sessionLifetime};
+    m_sessions.add(token, account->loginId);
     LocalSiteReply reply = answer({}, account->loginId);
     const auto maxAge = std::chrono::duration_cast<std::chrono::seconds>(m_sessionLifetime).count();
     reply.headers.emplace_back("Set-Cookie", SESSION_COOKIE + "=" + token + "; Path=/; Max-Age=" +
                                                  std::to_string(maxAge) + "; HttpOnly; SameSite=Strict");
     return reply;
+}
+
+LocalSiteReply SiteAccountRoutes::refuse(const std::string& user)
+{
+    LocalSiteReply reply = answer("wrong user name or password");
+    const bool isAccount = std::any_of(m_accounts.begin(), m_accounts.end(),
+                                       [&user](const Account& known) { return known.user == user; });
+    if (!isAccount) return reply;
+    Refusals& refusals = m_refusals[user];
+    const std::chrono::milliseconds pause = pauseAfter(++refusals.count);
+    refusals.pauseEnd = Clock::now() + pause;
+    reply.delayMs = static_cast<int>(pause.count());
+    return reply;
+}
+
+std::chrono::milliseconds SiteAccountRoutes::pauseAfter(int refusals) const
+{
+    if (refusals <= FREE_REFUSALS) return std::chrono::milliseconds(0);
+    std::chrono::milliseconds pause = m_firstPause;
+    for (int more = refusals - FREE_REFUSALS - 1; more > 0 && pause < MAX_PAUSE; --more) pause *= 2;
+    return std::min(pause, MAX_PAUSE);
 }
 
 }  // namespace qm

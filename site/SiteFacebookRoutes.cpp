@@ -3,21 +3,19 @@
 #include "core/util/AsciiText.h"
 #include "dialogs/EmailRequest.h"
 #include "site/LocalSite.h"
+#include "site/SiteFile.h"
 #include "site/SiteMultipartForm.h"
+#include "site/SitePicture.h"
 
 #include <QUrl>
 
-#include <algorithm>
-#include <array>
 #include <filesystem>
-#include <fstream>
 
 namespace qm {
 
 namespace {
 
 constexpr int TOKEN_DIGITS = 32;
-constexpr int TOKEN_LIFETIME_SECONDS = 3600;
 
 LocalSiteReply htmlPage(const std::string& title, const std::string& body, int status = 200)
 {
@@ -51,37 +49,12 @@ LocalSiteReply seeOther(const std::string& location)
     return reply;
 }
 
-// Only an address of this machine under the site's own redirect path may receive a token.
-bool isRegisteredRedirect(const std::string& address)
-{
-    const QUrl url(QString::fromStdString(address), QUrl::StrictMode);
-    const QString host = url.host();
-    const bool onThisMachine = host == "127.0.0.1" || host == "localhost";
-    const bool webScheme = url.scheme() == "http" || url.scheme() == "https";
-    return url.isValid() && webScheme && onThisMachine && url.userInfo().isEmpty() &&
-           url.path().toStdString() == SiteFacebookRoutes::REDIRECT_PATH && !url.hasFragment();
-}
-
-bool isPng(const std::vector<std::uint8_t>& bytes)
-{
-    static constexpr std::array<std::uint8_t, 8> SIGNATURE{0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
-    return bytes.size() > SIGNATURE.size() && std::equal(SIGNATURE.begin(), SIGNATURE.end(), bytes.begin());
-}
-
 const SiteMultipartForm::Part* pictureOf(const SiteMultipartForm& form)
 {
     for (const SiteMultipartForm::Part& part : form.parts()) {
         if (!part.disposition("filename").empty()) return &part;
     }
     return nullptr;
-}
-
-bool writeFile(const std::filesystem::path& path, const std::vector<std::uint8_t>& bytes)
-{
-    std::ofstream out(path, std::ios::binary | std::ios::trunc);
-    out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-    out.flush();
-    return static_cast<bool>(out);
 }
 
 std::string hiddenField(const std::string& name, const std::string& value)
@@ -91,11 +64,15 @@ std::string hiddenField(const std::string& name, const std::string& value)
 
 }  // namespace
 
-SiteFacebookRoutes::SiteFacebookRoutes(std::string folder) : m_folder(std::move(folder)) {}
-
-std::shared_ptr<SiteFacebookRoutes> SiteFacebookRoutes::install(LocalSite& site, std::string folder)
+SiteFacebookRoutes::SiteFacebookRoutes(const LocalSite& site, std::string folder, SiteFacebookLimits limits)
+    : m_site(site), m_folder(std::move(folder)), m_attempts(limits.attemptLifetime, limits.maxAttempts),
+      m_tokens(limits.tokenLifetime, limits.maxTokens)
 {
-    auto routes = std::make_shared<SiteFacebookRoutes>(std::move(folder));
+}
+
+std::shared_ptr<SiteFacebookRoutes> SiteFacebookRoutes::install(LocalSite& site, std::string folder, SiteFacebookLimits limits)
+{
+    auto routes = std::make_shared<SiteFacebookRoutes>(site, std::move(folder), limits);
     site.addRoute(AUTHORIZE_PATH, [routes](const LocalSiteRequest& request) { return routes->authorize(request); });
     site.addRoute(LOGIN_PATH, [routes](const LocalSiteRequest& request) { return routes->login(request); });
     site.addRoute(REDIRECT_PATH, [routes](const LocalSiteRequest& request) { return routes->redirect(request); });
@@ -111,7 +88,7 @@ LocalSiteReply SiteFacebookRoutes::authorize(const LocalSiteRequest& request)
     const std::string attempt = AsciiText::randomHex(TOKEN_DIGITS);
     {
         const std::lock_guard<std::mutex> hold(m_lock);
-        m_attempts.insert(attempt);
+        m_attempts.add(attempt);
     }
     LocalSiteReply page = loginPage(request, attempt, {});
     page.headers.emplace_back("Set-Cookie", ATTEMPT_COOKIE + "=" + attempt + "; Path=" + BASE + "; HttpOnly");
@@ -144,7 +121,7 @@ LocalSiteReply SiteFacebookRoutes::login(const LocalSiteRequest& request)
     const std::string attempt = request.formValue("attempt");
     {
         const std::lock_guard<std::mutex> hold(m_lock);
-        if (attempt.empty() || request.cookie(ATTEMPT_COOKIE) != attempt || !m_attempts.count(attempt)) {
+        if (attempt.empty() || request.cookie(ATTEMPT_COOKIE) != attempt || !m_attempts.contains(attempt)) {
             return htmlPage("Cookies needed", "<p>Your browser must keep cookies to log in.</p>", 403);
         }
     }
@@ -157,10 +134,11 @@ LocalSiteReply SiteFacebookRoutes::login(const LocalSiteRequest& request)
     const std::string token = AsciiText::randomHex(TOKEN_DIGITS);
     {
         const std::lock_guard<std::mutex> hold(m_lock);
-        m_attempts.erase(attempt);
-        m_tokens.insert(token);
+        m_attempts.remove(attempt);
+        m_tokens.add(token);
     }
-    return seeOther(redirectUri + "#access_token=" + token + "&expires_in=" + std::to_string(TOKEN_LIFETIME_SECONDS));
+    const auto lifetime = std::chrono::duration_cast<std::chrono::seconds>(m_tokens.lifetime()).count();
+    return seeOther(redirectUri + "#access_token=" + token + "&expires_in=" + std::to_string(lifetime));
 }
 
 LocalSiteReply SiteFacebookRoutes::redirect(const LocalSiteRequest&) const
@@ -173,14 +151,14 @@ LocalSiteReply SiteFacebookRoutes::photos(const LocalSiteRequest& request)
     if (request.method != "POST") return graphError("Unsupported method.", 405);
     {
         const std::lock_guard<std::mutex> hold(m_lock);
-        if (!m_tokens.count(request.queryValue("access_token"))) return graphError("Invalid OAuth access token.", 400);
+        if (!m_tokens.contains(request.queryValue("access_token"))) return graphError("Invalid OAuth access token.", 400);
     }
     const std::optional<std::string> boundary = SiteMultipartForm::boundaryOf(request.header("content-type"));
     const std::optional<SiteMultipartForm> form =
         boundary ? SiteMultipartForm::parse(request.body, *boundary) : std::nullopt;
     const SiteMultipartForm::Part* message = form ? form->find("name", "message") : nullptr;
     const SiteMultipartForm::Part* picture = form ? pictureOf(*form) : nullptr;
-    if (!message || !picture || !isPng(picture->content)) {
+    if (!message || !picture || !SitePicture::isPng(picture->content)) {
         return graphError("The photo could not be read.", 400);
     }
     std::string id;
@@ -194,13 +172,20 @@ bool SiteFacebookRoutes::storePhoto(const std::vector<std::uint8_t>& png, const 
     const std::lock_guard<std::mutex> hold(m_lock);
     std::error_code error;
     const std::filesystem::path folder(m_folder);
-    std::filesystem::create_directories(folder, error);
     int number = 1;
     while (std::filesystem::exists(folder / ("photo-" + std::to_string(number) + ".png"), error)) ++number;
     id = std::to_string(number);
     const std::string stem = "photo-" + id;
-    return writeFile(folder / (stem + ".txt"), std::vector<std::uint8_t>(caption.begin(), caption.end())) &&
-           writeFile(folder / (stem + ".png"), png);
+    return SiteFile::replace(folder / (stem + ".txt"), caption) &&
+           SiteFile::replace(folder / (stem + ".png"), std::string_view(reinterpret_cast<const char*>(png.data()), png.size()));
+}
+
+// The registered address exactly, port included; only the query is the client's own.
+bool SiteFacebookRoutes::isRegisteredRedirect(const std::string& address) const
+{
+    const QUrl url(QString::fromStdString(address), QUrl::StrictMode);
+    const QUrl registered(QString::fromStdString(m_site.url(REDIRECT_PATH)));
+    return url.isValid() && url.adjusted(QUrl::RemoveQuery) == registered;
 }
 
 }  // namespace qm

@@ -2,13 +2,11 @@
 
 #include "site/LocalSite.h"
 #include "site/SiteAccountRoutes.h"
+#include "site/SiteFile.h"
+#include "site/SitePicture.h"
 
-#include <algorithm>
-#include <array>
 #include <charconv>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 
 namespace qm {
 
@@ -30,28 +28,6 @@ std::optional<int> emotionOf(const std::string& text)
     if (text.empty() || text.front() == '+' || error != std::errc{} || stop != end) return std::nullopt;
     if (emotion < 1 || emotion > SiteForumRoutes::MAX_EMOTION) return std::nullopt;
     return emotion;
-}
-
-bool isPng(const std::vector<std::uint8_t>& bytes)
-{
-    static constexpr std::array<std::uint8_t, 8> SIGNATURE{0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
-    return bytes.size() > SIGNATURE.size() && std::equal(SIGNATURE.begin(), SIGNATURE.end(), bytes.begin());
-}
-
-// Written beside the old file and renamed over it, so a failed write never leaves half a picture.
-bool replaceFile(const std::filesystem::path& path, const std::vector<std::uint8_t>& bytes)
-{
-    std::error_code error;
-    std::filesystem::create_directories(path.parent_path(), error);
-    const std::filesystem::path temporary = path.string() + ".tmp";
-    {
-        std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
-        out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-        out.flush();
-        if (!out) return false;
-    }
-    std::filesystem::rename(temporary, path, error);
-    return !error;
 }
 
 }  // namespace
@@ -76,16 +52,16 @@ LocalSiteReply SiteForumRoutes::upload(const LocalSiteRequest& request) const
     const std::string id = m_accounts->signedInId(request);
     if (id.empty()) return resultReply("failure", 403);
     const std::optional<int> emotion = emotionOf(request.queryValue("emotion"));
-    if (!emotion || !isPng(request.body)) return resultReply("failure", 400);
-    if (!replaceFile(fileOf(id, *emotion), request.body)) return resultReply("failure", 500);
+    if (!emotion || !SitePicture::isPng(request.body)) return resultReply("failure", 400);
+    if (!SiteFile::replace(fileOf(id, *emotion), request.bodyText())) return resultReply("failure", 500);
     return resultReply("success");
 }
 
 std::optional<std::vector<std::uint8_t>> SiteForumRoutes::storedPicture(const std::string& loginId, int emotion) const
 {
-    std::ifstream in(fileOf(loginId, emotion), std::ios::binary);
-    if (!in) return std::nullopt;
-    return std::vector<std::uint8_t>(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    const std::optional<std::string> bytes = SiteFile::read(fileOf(loginId, emotion));
+    if (!bytes) return std::nullopt;
+    return std::vector<std::uint8_t>(bytes->begin(), bytes->end());
 }
 
 // The login id is the site's own plain id (letters, digits, '-', '_'), never the request's text.

@@ -3,23 +3,22 @@
 #include "core/util/AsciiText.h"
 #include "platform/media/Md5.h"
 #include "site/LocalSite.h"
+#include "site/SiteFile.h"
 #include "site/SiteMimeMessage.h"
 #include "site/SiteMultipartForm.h"
+#include "site/SitePicture.h"
 
 #include <pugixml.hpp>
 
-#include <array>
 #include <cstdio>
 #include <ctime>
 #include <filesystem>
-#include <fstream>
+#include <sstream>
 #include <regex>
 
 namespace qm {
 
 namespace {
-
-constexpr std::array<std::uint8_t, 8> PNG_SIGNATURE = {0x89, 'P', 'N', 'G', 0x0D, 0x0A, 0x1A, 0x0A};
 
 LocalSiteReply result(bool success, const std::string& why = {}, int status = 200)
 {
@@ -41,12 +40,6 @@ bool isAddress(const std::string& text)
     return text.size() <= SiteMailRoutes::MAX_ADDRESS_LENGTH && std::regex_match(text, ADDRESS);
 }
 
-bool isPng(const std::vector<std::uint8_t>& bytes)
-{
-    return bytes.size() > PNG_SIGNATURE.size() && std::equal(PNG_SIGNATURE.begin(), PNG_SIGNATURE.end(), bytes.begin());
-}
-
-
 std::string utcTime(const char* format)
 {
     const std::time_t now = std::time(nullptr);
@@ -57,15 +50,18 @@ std::string utcTime(const char* format)
     return text;
 }
 
-// The message with the attached picture shown where the marker stands (every place it stands).
-std::string withPicture(std::string html, const std::string& marker)
+// The message with the picture shown where the marker stands (every place it stands); false when it stands
+// nowhere.
+bool showPicture(std::string& html, const std::string& marker)
 {
-    if (marker.empty()) return html;
+    if (marker.empty()) return false;
     const std::string picture = "<img src=\"cid:" + SiteMailRoutes::PICTURE_ID + "\" alt=\"avatar\">";
+    bool isShown = false;
     for (std::size_t at = html.find(marker); at != std::string::npos; at = html.find(marker, at + picture.size())) {
         html.replace(at, marker.size(), picture);
+        isShown = true;
     }
-    return html;
+    return isShown;
 }
 
 }  // namespace
@@ -108,43 +104,38 @@ LocalSiteReply SiteMailRoutes::accept(const LocalSiteRequest& request)
         boundary ? SiteMultipartForm::parse(request.body, *boundary) : std::nullopt;
     const SiteMultipartForm::Part* message = form ? form->find("name", "message") : nullptr;
     const SiteMultipartForm::Part* picture = form ? form->find("filename", "avatar.png") : nullptr;
-    if (!message || !picture || !isPng(picture->content)) return result(false, "not a message with a picture", 400);
+    if (!message || !picture || !SitePicture::isPng(picture->content)) return result(false, "not a message with a picture", 400);
     SiteMimeMessage mail;
     mail.to = request.queryValue("to");
     mail.sender = request.queryValue("from");
-    mail.html = withPicture(message->text(), m_settings.imageMarker);
+    mail.html = message->text();
+    if (showPicture(mail.html, m_settings.imageMarker)) mail.pictureId = PICTURE_ID;
     mail.png = picture->content;
-    mail.pictureId = PICTURE_ID;
     mail.date = utcTime("%a, %d %b %Y %H:%M:%S +0000");
     mail.messageId = AsciiText::randomHex(24) + "@quillmoor.invalid";
     mail.boundary = "quillmoor-" + AsciiText::randomHex(24);
     const std::string path = writeMessage(mail.text());
     if (path.empty()) return result(false, "the outbox cannot be written", 500);
     m_written.push_back(path);
+    if (m_written.size() > MAX_LISTED) m_written.pop_front();
     return result(true);
 }
 
-// A new file each time, written beside its final name and renamed, so a reader never sees half a message.
+// A new file each time: the second it was written, this run's count and a random part, so no name of another
+// run or of the same second is taken. Should a name be taken all the same, a few more are tried.
 std::string SiteMailRoutes::writeMessage(const std::string& text)
 {
-    std::error_code error;
-    std::filesystem::create_directories(m_folder, error);
+    static constexpr int NAME_TRIES = 8;
     const std::string stem = m_folder + "/" + utcTime("%Y%m%d-%H%M%S") + "-";
-    std::string path;
-    for (int serial = m_written.size(); path.empty() || std::filesystem::exists(path); ++serial) {
-        char number[16];
-        std::snprintf(number, sizeof number, "%03d", serial % 1000);
-        path = stem + number + ".eml";
+    std::error_code error;
+    for (int attempt = 0; attempt < NAME_TRIES; ++attempt) {
+        char serial[24];
+        std::snprintf(serial, sizeof serial, "%06llu", static_cast<unsigned long long>(++m_serial));
+        const std::string path = stem + serial + "-" + AsciiText::randomHex(8) + ".eml";
+        if (std::filesystem::exists(path, error)) continue;
+        return SiteFile::replace(path, text) ? path : std::string();
     }
-    const std::string temporary = path + ".tmp";
-    {
-        std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
-        out << text;
-        out.flush();
-        if (!out) return {};
-    }
-    std::filesystem::rename(temporary, path, error);
-    return error ? std::string() : path;
+    return {};
 }
 
 }  // namespace qm

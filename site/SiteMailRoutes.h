@@ -3,9 +3,9 @@
 #include "site/LocalSiteRoute.h"
 
 #include <cstdint>
+#include <deque>
 #include <memory>
 #include <string>
-#include <vector>
 
 namespace qm {
 
@@ -13,13 +13,14 @@ class LocalSite;
 
 // The site's e-mail service: a POST to PATH with `to`, `from` and `check` in the query and a multipart form
 // holding the `message` text and the picture file. It accepts a mail only when the check is the MD5 of
-// recipient, check word and sender, the recipient is an address and the file is a PNG, and then writes it as
-// a MIME message into the outbox folder instead of sending it. The query is read by RFC 3986 rules: "+" is
-// itself, never a space. Replies: `<result success="true"/>`, or success "false" with the reason.
+// recipient, check word and sender, the recipient is an address and the file is a PNG that decodes, and then
+// writes it as a MIME message into the outbox folder instead of sending it. The query is read by RFC 3986
+// rules: "+" is itself, never a space. Replies: `<result success="true"/>`, or success "false" with the reason.
 class SiteMailRoutes : public LocalSiteRoute {
 public:
     static inline const std::string PATH = "/email";
     static constexpr std::size_t MAX_ADDRESS_LENGTH = 254;
+    static constexpr std::size_t MAX_LISTED = 100;
 
     static inline const std::string PICTURE_ID = "avatar@quillmoor.invalid";
 
@@ -40,8 +41,8 @@ public:
 
     LocalSiteReply handle(const LocalSiteRequest& request) override;
 
-    // The message files written so far, in order.
-    const std::vector<std::string>& outbox() const { return m_written; }
+    // The latest message files written (at most MAX_LISTED), oldest first.
+    const std::deque<std::string>& outbox() const { return m_written; }
 
 private:
     LocalSiteReply accept(const LocalSiteRequest& request);
@@ -49,7 +50,8 @@ private:
 
     Settings m_settings;
     std::string m_folder;
-    std::vector<std::string> m_written;
+    std::deque<std::string> m_written;
+    std::uint64_t m_serial = 0;
 };
 
 }  // namespace qm

@@ -37,8 +37,11 @@ std::string SiteMimeMessage::encodedWord(const std::string& text)
     return "=?UTF-8?B?" + base64(reinterpret_cast<const std::uint8_t*>(text.data()), text.size()) + "?=";
 }
 
+// A picture the text shows through its id goes with the text as multipart/related and is marked inline, so a
+// mail client shows it once, in its place; a picture the text does not show is an attachment.
 std::string SiteMimeMessage::text() const
 {
+    const bool isShown = !pictureId.empty();
     std::string out;
     out += "From: " + encodedWord("Quillmoor avatar creator") + " <avatars@quillmoor.invalid>\r\n";
     out += "To: <" + to + ">\r\n";
@@ -46,14 +49,16 @@ std::string SiteMimeMessage::text() const
     out += "Date: " + date + "\r\n";
     out += "Message-ID: <" + messageId + ">\r\n";
     out += "MIME-Version: 1.0\r\n";
-    out += "Content-Type: multipart/mixed; boundary=\"" + boundary + "\"\r\n\r\n";
+    out += isShown ? "Content-Type: multipart/related; type=\"text/html\"; boundary=\"" + boundary + "\"\r\n\r\n"
+                   : "Content-Type: multipart/mixed; boundary=\"" + boundary + "\"\r\n\r\n";
     out += "--" + boundary + "\r\n";
     out += "Content-Type: text/html; charset=utf-8\r\nContent-Transfer-Encoding: base64\r\n\r\n";
     out += base64Lines(std::vector<std::uint8_t>(html.begin(), html.end()));
     out += "--" + boundary + "\r\n";
     out += "Content-Type: image/png; name=\"" + attachmentName + "\"\r\n";
-    out += "Content-Disposition: attachment; filename=\"" + attachmentName + "\"\r\n";
-    if (!pictureId.empty()) out += "Content-ID: <" + pictureId + ">\r\n";
+    out += std::string("Content-Disposition: ") + (isShown ? "inline" : "attachment") + "; filename=\"" +
+           attachmentName + "\"\r\n";
+    if (isShown) out += "Content-ID: <" + pictureId + ">\r\n";
     out += "Content-Transfer-Encoding: base64\r\n\r\n";
     out += base64Lines(png);
     out += "--" + boundary + "--\r\n";

@@ -6,8 +6,9 @@
 
 namespace qm {
 
-// A standard MIME message (RFC 5322 headers, multipart/mixed body) of one mail the e-mail service accepted:
-// the message text as HTML and the picture attached as a PNG file. Every text that came from the request goes
+// A standard MIME message (RFC 5322 headers, a multipart body) of one mail the e-mail service accepted: the
+// message text as HTML and the picture as a PNG file, shown in the text when the text refers to it by its id
+// (multipart/related, the picture inline), attached otherwise (multipart/mixed). Every text that came from the request goes
 // into the body or into an encoded word, never raw into a header.
 class SiteMimeMessage {
 public:
@@ -16,7 +17,7 @@ public:
     std::string html;
     std::vector<std::uint8_t> png;
     std::string attachmentName = "avatar.png";
-    // The id by which the text shows the picture ("cid:" addresses); empty: none.
+    // The id by which the text shows the picture ("cid:" addresses); empty: the text does not show it.
     std::string pictureId;
     // RFC 5322 date and a unique id, set by the service.
     std::string date;

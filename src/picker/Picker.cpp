@@ -95,7 +95,7 @@ CharacterPtr Picker::currentAvatar() const
     return avatars[static_cast<std::size_t>(bodyType)];
 }
 
-// Building, one page per frame
+// Building, a few pages a frame
 
 void Picker::onAddedToStage(Event&)
 {
@@ -104,15 +104,15 @@ void Picker::onAddedToStage(Event&)
     m_stageWidth = stage()->stageWidth();
     m_stageHeight = stage()->stageHeight();
     m_pageTotal = pageCount();
-    buildStep();
+    m_building.start(*this, [this] { return buildStep(); });
 }
 
-void Picker::buildStep()
+bool Picker::buildStep()
 {
     const int bodyTypes = static_cast<int>(AssetManager::instance().bodyTypesOrdered().size());
     if (m_buildBodyType >= bodyTypes) {
         complete();
-        return;
+        return false;
     }
     if (m_buildPage < m_pageTotal) {
         makePage(m_buildBodyType, m_buildPage++);
@@ -121,7 +121,7 @@ void Picker::buildStep()
         ++m_buildBodyType;
         m_buildPage = 0;
     }
-    m_buildCall = Clock::instance().nextFrame(*this, [this] { buildStep(); });
+    return true;
 }
 
 void Picker::makePage(int bodyType, int page)

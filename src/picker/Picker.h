@@ -1,6 +1,7 @@
 #pragma once
 
 #include "character/ColorPicker.h"
+#include "core/util/SteppedWork.h"
 #include "picker/Category.h"
 #include "picker/Characters.h"
 #include "picker/PickerArrows.h"
@@ -22,7 +23,7 @@ class MouseEvent;
 class SaveShareEvent;
 
 // The avatar builder: one stack of pages per body type (the item pages, then the save/share page), the row of
-// avatars being dressed, the arrows, the press catcher and on "flagShip" the palette icon of the colour screen. It builds its pages one per frame while the start-up
+// avatars being dressed, the arrows, the press catcher and on "flagShip" the palette icon of the colour screen. It builds its pages a few a frame while the start-up
 // progress runs from 40 % to 90 %, then moves between pages on arrows, keys, vertical swipes, the chapter menu
 // and undo, keeps the stack of the chosen body type live, and sends every choice and request to that body
 // type's avatar.
@@ -73,7 +74,8 @@ private:
     CharacterPtr currentAvatar() const;
 
     void onAddedToStage(Event& event);
-    void buildStep();
+    // One step of the building: a page, or the move to the next body type; false once the picker is complete.
+    bool buildStep();
     void makePage(int bodyType, int page);
     void reportProgress(int pagesMade) const;
     void complete();
@@ -132,7 +134,7 @@ private:
     int m_buildBodyType = 0;
     int m_buildPage = 0;
     int m_pagesMade = 0;
-    ScheduledCall m_buildCall;
+    SteppedWork m_building;
 
     Point m_pressPoint;
     Point m_pointer;

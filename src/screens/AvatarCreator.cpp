@@ -156,11 +156,10 @@ void AvatarCreator::onCreationComplete(Event&)
     m_startScreen->setY(BELOW * stage()->stageHeight());
     addChild(m_startScreen);
     m_startScreen->init();
-    Clock::instance().nextFrame(*this, [this] {
-        moveToPosition(m_startScreen.get(), ON_STAGE, [this] {
-            m_startScreen->setupChars();
-            m_picker->onBodySelect(0);
-        });
+    // The slide starts at once: the pages are built, and every frame of waiting is a frame of start-up.
+    moveToPosition(m_startScreen.get(), ON_STAGE, [this] {
+        m_startScreen->setupChars();
+        m_picker->onBodySelect(0);
     });
 }
 

@@ -41,6 +41,8 @@ void LoaderBar::stop()
 
 void LoaderBar::step()
 {
+    // Moving stripes nobody can see would only keep the screen redrawing.
+    if (!isSeen()) return;
     const double half = m_stripes->height() / 2;
     m_stripes->setY(m_stripes->y() - STEP);
     if (m_stripes->y() < -half) m_stripes->setY(m_stripes->y() + half);

@@ -9,7 +9,8 @@
 namespace qm {
 
 // The busy bar: yellow diagonal stripes scrolling upward without end inside the window `stripeMask` of its
-// art, over the bar's drawing `bg`. It plays from construction until its owner stops it.
+// art, over the bar's drawing `bg`. It plays from construction until its owner stops it; while playing, the
+// stripes move only in the frames in which the bar can be seen.
 class LoaderBar : public ArtSymbol {
 public:
     static inline const std::string ART = "LoaderBar";

@@ -221,7 +221,9 @@ TEST_P(EmailScrimTest, AnAcceptedMailLandsInTheOutboxAsAMimeMessageWithThePictur
     // The picture shows where the message's marker stood.
     EXPECT_EQ(text.find("*AVATAR IMAGE*"), std::string::npos);
     EXPECT_NE(text.find("<img src=\"cid:avatar@quillmoor.invalid\""), std::string::npos);
-    EXPECT_EQ(parts[1].headers.at("Content-Disposition"), "attachment; filename=\"avatar.png\"");
+    // Shown in its place, once: the picture goes with the text and is not also offered as an attachment.
+    EXPECT_EQ(message.headers.at("Content-Type").rfind("multipart/related;", 0), 0u) << message.headers.at("Content-Type");
+    EXPECT_EQ(parts[1].headers.at("Content-Disposition"), "inline; filename=\"avatar.png\"");
     EXPECT_EQ(parts[1].headers.at("Content-ID"), "<avatar@quillmoor.invalid>");
     const auto picture = PictureDecoder::decode(base64Decoded(parts[1].body), 64);
     ASSERT_TRUE(std::holds_alternative<std::shared_ptr<BitmapData>>(picture));

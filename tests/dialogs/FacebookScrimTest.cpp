@@ -299,7 +299,7 @@ TEST_P(FacebookScrimTest, NoLogEverHoldsTheToken)
 TEST_P(FacebookScrimTest, ThePostAndTheUnlockAfterItTravelWithTheSitesOneSession)
 {
     ASSERT_TRUE(ShippedWardrobe::load(GetParam()));
-    SiteUnlockRoutes::install(m_site, m_accounts);
+    SiteUnlockRoutes::install(m_site, m_accounts, outbox() + "/../unlocks");
     addToStage(std::make_shared<UnlockScrim>());
     signIn();
     open();

@@ -36,7 +36,7 @@ protected:
         EXPECT_TRUE(m_site.start());
         m_accounts = SiteAccountRoutes::install(m_site, {{USER, PASSWORD, LOGIN_ID}});
         m_forum = SiteForumRoutes::install(m_site, m_accounts, (m_folder / "forum").string());
-        m_unlock = SiteUnlockRoutes::install(m_site, m_accounts);
+        m_unlock = SiteUnlockRoutes::install(m_site, m_accounts, (m_folder / "unlocks").string());
         EXPECT_TRUE(ShippedWardrobe::load(environment));
         useConfig([](pugi::xml_document&) {});
         Model& model = Model::instance();

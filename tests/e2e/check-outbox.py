@@ -1,10 +1,13 @@
 #!/usr/bin/env python3
 """Checks the one mail the local site's e-mail service wrote into OUTBOX: read with the standard MIME parser,
-sent to TO by SENDER, its text naming the sender, and an attached PNG that decodes whole (signature, header,
-every chunk's checksum, the picture data inflating to the size its header gives).
+sent to TO by SENDER, its text naming the sender, one avatar.png that decodes whole (signature, header, every
+chunk's checksum, the picture data inflating to the size its header gives), and, where the text shows the
+picture through a "cid:" address, the picture going with the text (multipart/related) inline under that id, so
+a mail client shows it once, in its place.
 Usage: check-outbox.py OUTBOX TO SENDER"""
 import email
 import pathlib
+import re
 import struct
 import sys
 import zlib
@@ -48,6 +51,15 @@ def check_png(data):
     return width, height
 
 
+def check_inline(mail, picture, shown):
+    if mail.get_content_type() != "multipart/related":
+        fail(f"the text shows the picture, but the mail is {mail.get_content_type()}, not multipart/related")
+    if picture.get_content_disposition() != "inline":
+        fail(f"the picture the text shows is marked {picture.get_content_disposition()}, not inline")
+    if set(shown) != {picture["Content-ID"].strip("<>")}:
+        fail(f"the text shows {shown}, the picture's id is {picture['Content-ID']}")
+
+
 def main():
     outbox, recipient, sender = pathlib.Path(sys.argv[1]), sys.argv[2], sys.argv[3]
     mails = sorted(outbox.glob("*.eml"))
@@ -63,6 +75,9 @@ def main():
     pictures = [part for part in mail.walk() if part.get_content_type() == "image/png"]
     if len(pictures) != 1 or pictures[0].get_filename() != "avatar.png":
         fail("the mail has no single avatar.png attached")
+    shown = re.findall(r'src="cid:([^"]+)"', texts[0])
+    if shown:
+        check_inline(mail, pictures[0], shown)
     width, height = check_png(pictures[0].get_content())
     print(f"check-outbox: {mails[0].name} to {recipient}, avatar.png {width}x{height}")
 

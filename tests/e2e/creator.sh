@@ -28,8 +28,26 @@ case "$environment" in
   *) e2e_fail "unknown environment $environment" ;;
 esac
 
+# Milliseconds from the program's launch (its process start) until the new-avatar button's face shows in place,
+# printed for the record: machines differ, BM_StartToStartScreen is the measure.
+print_time_to_start_screen() {
+  local program started_ticks now
+  program=$(pgrep -P "${E2E_PIDS[-1]}" -x quillmoor | head -n1) || return 0
+  started_ticks=$(awk '{ print $22 }' "/proc/$program/stat")
+  for _ in $(seq 400); do
+    e2e_shot 00-usable
+    now=$(awk '{ print $1 }' /proc/uptime)
+    if e2e_is_yellow 00-usable "$new_x" "$new_face_y"; then
+      awk -v now="$now" -v ticks="$started_ticks" -v hz="$(getconf CLK_TCK)" \
+        'BEGIN { printf "e2e: start screen usable %d ms after launch\n", (now - ticks / hz) * 1000 }'
+      return 0
+    fi
+  done
+}
+
 e2e_start_screen
 e2e_start_program "--browser=$environment"
+print_time_to_start_screen
 e2e_wait_drawn 01-loading 20
 
 size=$(xdotool getwindowgeometry "$E2E_WINDOW" | sed -n 's/.*Geometry: //p')

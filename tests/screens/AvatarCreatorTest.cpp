@@ -138,9 +138,7 @@ TEST_P(AvatarCreatorTest, TheStartAndRandomiserPageViewsAreSentOnTheWebEachTimeA
         return count;
     };
     const int expected = onDevice() ? 0 : 1;
-    EXPECT_EQ(views("start"), 0) << "the intro's slide starts on the frame after the pages are built";
-    harness().advanceFrames(1);
-    EXPECT_EQ(views("start"), expected) << "the intro counts";
+    EXPECT_EQ(views("start"), expected) << "the intro's slide starts as soon as the pages are built, and counts";
     category(CategoryEvent::RANDOM, -1);
     EXPECT_EQ(views("randomizer"), expected) << "sent as the slide starts";
     settle();

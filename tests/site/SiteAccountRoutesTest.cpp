@@ -6,6 +6,7 @@
 #include <chrono>
 #include <string>
 #include <thread>
+#include <vector>
 
 namespace qm {
 namespace {
@@ -14,12 +15,12 @@ using namespace std::chrono_literals;
 
 const SiteAccountRoutes::Account DEMO{"demo", "secret", "123"};
 
-LocalSiteRequest signInRequest()
+LocalSiteRequest signInRequest(const std::string& user = "demo", const std::string& password = "secret")
 {
     LocalSiteRequest request;
     request.method = "POST";
     request.path = SiteAccountRoutes::PATH;
-    const std::string form = "usr=demo&pswd=secret";
+    const std::string form = "usr=" + user + "&pswd=" + password;
     request.body.assign(form.begin(), form.end());
     return request;
 }
@@ -66,6 +67,48 @@ TEST(SiteAccountRoutesTest, TheCookieEndsWithTheSession)
                                      [](const auto& header) { return header.first == "Set-Cookie"; });
     ASSERT_NE(cookie, signedIn.headers.end());
     EXPECT_NE(cookie->second.find("; Max-Age=7200;"), std::string::npos) << cookie->second;
+}
+
+bool setsSession(const LocalSiteReply& reply)
+{
+    return std::any_of(reply.headers.begin(), reply.headers.end(),
+                       [](const auto& header) { return header.first == "Set-Cookie"; });
+}
+
+TEST(SiteAccountRoutesTest, WithinThePauseEvenTheRightPasswordIsRefusedAndAfterItSignsIn)
+{
+    const auto firstPause = 200ms;
+    SiteAccountRoutes routes({DEMO}, 2h, firstPause);
+    std::vector<int> pauses;
+    for (int i = 0; i < SiteAccountRoutes::FREE_REFUSALS + 3; ++i) {
+        pauses.push_back(routes.handle(signInRequest("demo", "guess")).delayMs);
+        std::this_thread::sleep_for(std::chrono::milliseconds(pauses.back()));
+    }
+    const std::vector<int> expected = {0, 0, 0, 200, 400, 800};
+    EXPECT_EQ(pauses, expected);
+
+    const LocalSiteReply tooSoon = routes.handle(signInRequest("demo", "guess"));
+    EXPECT_GT(tooSoon.delayMs, 0);
+    const LocalSiteReply rightTooSoon = routes.handle(signInRequest());
+    EXPECT_FALSE(setsSession(rightTooSoon));
+    EXPECT_GT(rightTooSoon.delayMs, 0);
+
+    std::this_thread::sleep_for(std::chrono::milliseconds(rightTooSoon.delayMs));
+    const LocalSiteReply signedIn = routes.handle(signInRequest());
+    EXPECT_TRUE(setsSession(signedIn));
+    EXPECT_EQ(signedIn.delayMs, 0);
+    // Signing in starts the count afresh.
+    EXPECT_EQ(routes.handle(signInRequest("demo", "guess")).delayMs, 0);
+}
+
+TEST(SiteAccountRoutesTest, ARefusalForOneUserDoesNotSlowAnother)
+{
+    const SiteAccountRoutes::Account other{"other", "word", "456"};
+    SiteAccountRoutes routes({DEMO, other}, 2h);
+    for (int i = 0; i <= SiteAccountRoutes::FREE_REFUSALS; ++i) routes.handle(signInRequest("demo", "guess"));
+    const LocalSiteReply signedIn = routes.handle(signInRequest("other", "word"));
+    EXPECT_TRUE(setsSession(signedIn));
+    EXPECT_EQ(signedIn.delayMs, 0);
 }
 
 }  // namespace

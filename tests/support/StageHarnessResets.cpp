@@ -5,6 +5,7 @@
 #include "core/device/MobileData.h"
 #include "core/model/Model.h"
 #include "core/tracking/Tracking.h"
+#include "core/util/SteppedWork.h"
 #include "core/net/SendData.h"
 #include "platform/media/ArtLibrary.h"
 #include "platform/media/SoundBank.h"
@@ -39,6 +40,9 @@ constexpr std::array RESETS = {
     ResetFunction{&MobileData::reset},
     ResetFunction{&Tracking::reset},
     ResetFunction{&FacebookManagerAndroid::reset},
+    // Long work takes a step a frame, whatever the speed of the machine; a test or a benchmark of the pacing
+    // sets a work clock of its own.
+    ResetFunction{[] { SteppedWork::setWorkClock(SteppedWork::stepPerFrameClock()); }},
 };
 
 }  // namespace

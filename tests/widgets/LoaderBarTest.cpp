@@ -1,3 +1,4 @@
+#include "platform/display/Sprite.h"
 #include "widgets/LoaderBar.h"
 #include "widgets/Stripes.h"
 #include "widgets/WidgetFixture.h"
@@ -44,6 +45,33 @@ TEST_F(LoaderBarTest, StopFreezesTheStripesAndPlayResumes)
     bar->play();
     harness().advanceFrames(2);
     EXPECT_EQ(bar->stripes()->y(), -10) << "a second play does not double the speed";
+}
+
+TEST_F(LoaderBarTest, StripesStandStillWhileTheBarCannotBeSeen)
+{
+    const auto holder = addToStage(std::make_shared<Sprite>());
+    const auto bar = std::make_shared<LoaderBar>();
+    holder->addChild(bar);
+    const auto stillFor = [&](const char* why) {
+        const double before = bar->stripes()->y();
+        harness().advanceFrames(3);
+        EXPECT_EQ(bar->stripes()->y(), before) << why;
+        EXPECT_TRUE(bar->isPlaying()) << why << ": it goes on once seen again";
+    };
+    bar->setVisible(false);
+    stillFor("hidden");
+    bar->setVisible(true);
+    holder->setAlpha(0);
+    stillFor("inside a fully transparent parent");
+    holder->setAlpha(1);
+    holder->setY(2 * stage().stageHeight());
+    stillFor("below the stage");
+    holder->setY(0);
+    holder->removeChild(bar.get());
+    stillFor("off the stage");
+    holder->addChild(bar);
+    harness().advanceFrames(3);
+    EXPECT_EQ(bar->stripes()->y(), -6) << "seen again, it moves on from where it stood";
 }
 
 struct StripeCase {

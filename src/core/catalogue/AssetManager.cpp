@@ -3,7 +3,6 @@
 #include "core/catalogue/CatalogueRecordMaker.h"
 #include "core/util/SingletonSlot.h"
 #include "core/util/XmlValue.h"
-#include "platform/time/Clock.h"
 
 #include <algorithm>
 #include <cmath>
@@ -113,7 +112,20 @@ void AssetManager::configCategoryData()
         if (const auto document = m_document.lock()) document->assetsParsed();
         return;
     }
-    runAssetStep();
+    m_parse.start(*this, [this] { return runParseStep(); });
+}
+
+bool AssetManager::runParseStep()
+{
+    if (m_parseStepsDone % 2 == 0) {
+        runAssetStep();
+    } else {
+        runThumbStep();
+    }
+    reportProgress();
+    if (m_parseStepsDone < m_parseStepsTotal) return true;
+    if (const auto document = m_document.lock()) document->assetsParsed();
+    return false;
 }
 
 void AssetManager::runAssetStep()
@@ -122,8 +134,6 @@ void AssetManager::runAssetStep()
     ++m_parseStepsDone;
     const std::string& category = m_categoriesOrdered[m_parseCategory];
     m_assetTables[static_cast<std::size_t>(m_parseBodyType)][category] = makeLayerGroups(m_parseBodyType, category);
-    Clock::instance().nextFrame(*this, [this] { runThumbStep(); });
-    reportProgress();
 }
 
 void AssetManager::runThumbStep()
@@ -131,15 +141,9 @@ void AssetManager::runThumbStep()
     ++m_parseStepsDone;
     const std::string& category = m_categoriesOrdered[m_parseCategory];
     m_thumbTables[static_cast<std::size_t>(m_parseBodyType)][category] = makeTiles(m_parseBodyType, category);
-    reportProgress();
-    if (m_parseStepsDone < m_parseStepsTotal) {
-        if (++m_parseCategory == m_categoriesOrdered.size()) {
-            m_parseCategory = 0;
-            ++m_parseBodyType;
-        }
-        Clock::instance().nextFrame(*this, [this] { runAssetStep(); });
-    } else if (const auto document = m_document.lock()) {
-        document->assetsParsed();
+    if (m_parseStepsDone < m_parseStepsTotal && ++m_parseCategory == m_categoriesOrdered.size()) {
+        m_parseCategory = 0;
+        ++m_parseBodyType;
     }
 }
 

@@ -5,6 +5,7 @@
 #include "core/catalogue/CatalogueIndex.h"
 #include "core/catalogue/CharacterItemRegistry.h"
 #include "core/startup/ConfigReader.h"
+#include "core/util/SteppedWork.h"
 #include "core/catalogue/PictureAddresses.h"
 #include "core/catalogue/ThumbRecord.h"
 #include "platform/display/ListenerOwner.h"
@@ -24,7 +25,7 @@ class CatalogueRecordMaker;
 class LocalLoader;
 
 // The catalogue of everything an avatar can wear: the picker's category types from the site data, the
-// layer and tile records of every body type and category made from the character data one step per frame,
+// layer and tile records of every body type and category made from the character data in steps, a few a frame,
 // the picture addresses of the environment, and the registry of the shared item objects.
 class AssetManager : public ListenerOwner {
     class ConstructionToken;
@@ -120,6 +121,8 @@ public:
     void startOver();
 
 private:
+    // One step of the parse, the asset and the thumbnail tables of a pair taking turns; false once it is done.
+    bool runParseStep();
     void runAssetStep();
     void runThumbStep();
     void beginBodyType(int bodyTypeIndex);
@@ -149,6 +152,7 @@ private:
     int m_parseStepsTotal = 0;
     int m_parseBodyType = 0;
     std::size_t m_parseCategory = 0;
+    SteppedWork m_parse;
     std::vector<AssetTable> m_assetTables;
     std::vector<ThumbTable> m_thumbTables;
     std::vector<std::string> m_bodyTypesOrdered;

@@ -77,15 +77,17 @@ void DisplayObject::setRotation(double degrees)
 void DisplayObject::setAlpha(double value)
 {
     if (value == m_alpha) return;
+    const bool wasDrawn = isDrawn();
     m_alpha = value;
-    invalidatePlacement();
+    invalidatePlacement(wasDrawn);
 }
 
 void DisplayObject::setVisible(bool value)
 {
     if (value == m_visible) return;
+    const bool wasDrawn = isDrawn();
     m_visible = value;
-    invalidatePlacement();
+    invalidatePlacement(wasDrawn);
 }
 
 void DisplayObject::setPosition(double px, double py)
@@ -211,15 +213,37 @@ bool DisplayObject::hitTestContent(const Point& local) const
 
 void DisplayObject::renderContent(RenderContext&) const {}
 
+bool DisplayObject::isSeen() const
+{
+    const Stage* onStage = stage();
+    if (!onStage) return false;
+    for (const DisplayObject* node = this; node; node = node->m_parent)
+        if (!node->isDrawn()) return false;
+    const Rectangle screen{0, 0, static_cast<double>(onStage->stageWidth()), static_cast<double>(onStage->stageHeight())};
+    return !getBounds(nullptr).intersected(screen).isEmpty();
+}
+
+// A branch that is not drawn keeps its changes to itself: the node that hides it takes the mark, and showing it
+// again marks its ancestors (invalidatePlacement), so nothing that cannot be seen makes a frame.
 void DisplayObject::invalidate()
 {
-    for (DisplayObject* node = this; node; node = node->m_parent) node->m_renderDirty = node->m_contentDirty = true;
+    noteChange();
+    for (DisplayObject* node = this; node; node = node->m_parent) {
+        node->m_renderDirty = node->m_contentDirty = true;
+        if (!node->isDrawn()) return;
+    }
 }
 
 void DisplayObject::invalidatePlacement()
 {
+    invalidatePlacement(isDrawn());
+}
+
+void DisplayObject::invalidatePlacement(bool wasDrawn)
+{
+    noteChange();
     m_renderDirty = true;
-    if (m_parent) m_parent->invalidate();
+    if (m_parent && (wasDrawn || isDrawn())) m_parent->invalidate();
 }
 
 EventDispatcher* DisplayObject::parentDispatcher() const

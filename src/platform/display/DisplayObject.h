@@ -4,6 +4,7 @@
 #include "platform/display/EventDispatcher.h"
 #include "platform/display/Matrix.h"
 
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
@@ -84,7 +85,11 @@ public:
     void setClipRect(std::optional<Rectangle> value);
 
     bool mouseEnabled() const { return m_mouseEnabled; }
-    void setMouseEnabled(bool value) { m_mouseEnabled = value; }
+    void setMouseEnabled(bool value)
+    {
+        m_mouseEnabled = value;
+        noteChange();
+    }
     bool useHandCursor() const { return m_useHandCursor; }
     void setUseHandCursor(bool value) { m_useHandCursor = value; }
     // Whether a point in own coordinates hits this node's own content (children are tested by the input layer).
@@ -95,7 +100,12 @@ public:
     // Paints own content (not children) in own coordinates.
     virtual void renderContent(RenderContext& context) const;
 
-    // Marks this node and its ancestors as changed, so cached renderings are redrawn.
+    // Whether the user can see some of it: on the stage, it and every ancestor visible and not fully
+    // transparent, and its bounds reaching into the stage's rectangle.
+    bool isSeen() const;
+
+    // Marks this node and its ancestors as changed, so cached renderings are redrawn; the marks stop at the
+    // first node that is hidden or fully transparent.
     void invalidate();
     bool isRenderDirty() const { return m_renderDirty; }
     // Dirty with more than a new placement (position, scale, rotation, alpha, visibility): this node's own
@@ -105,15 +115,24 @@ public:
     // Opaque per-node data of the renderer's cache.
     std::shared_ptr<void>& renderCache() { return m_renderCache; }
 
+    // Grows with every change to any display tree (placement, drawing, children, what takes the pointer), seen
+    // or not: while it stands still, nothing under the pointer can have changed.
+    static std::uint64_t changeCount() { return s_changeCount; }
+
 protected:
     EventDispatcher* parentDispatcher() const override;
+    static void noteChange() { ++s_changeCount; }
 
 private:
     friend class DisplayObjectContainer;
 
     void setParent(DisplayObjectContainer* value) { m_parent = value; }
-    // Marks this node as moved (render-dirty, content unchanged) and its ancestors as changed.
+    // Marks this node as moved (render-dirty, content unchanged) and its ancestors as changed, unless it was
+    // not drawn before the change and is not now.
     void invalidatePlacement();
+    void invalidatePlacement(bool wasDrawn);
+    // Visible and not fully transparent: the renderer draws it when its parent is drawn.
+    bool isDrawn() const { return m_visible && m_alpha > 0; }
 
     double m_x = 0;
     double m_y = 0;
@@ -134,6 +153,7 @@ private:
     bool m_renderDirty = true;
     bool m_contentDirty = true;
     std::shared_ptr<void> m_renderCache;
+    static inline std::uint64_t s_changeCount = 0;
 };
 
 using DisplayObjectPtr = std::shared_ptr<DisplayObject>;

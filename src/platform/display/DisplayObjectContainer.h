@@ -28,7 +28,11 @@ public:
     bool contains(const DisplayObject* node) const;
 
     bool mouseChildren() const { return m_mouseChildren; }
-    void setMouseChildren(bool value) { m_mouseChildren = value; }
+    void setMouseChildren(bool value)
+    {
+        m_mouseChildren = value;
+        noteChange();
+    }
 
 private:
     void announceAdded(DisplayObject& child);

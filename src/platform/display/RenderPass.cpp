@@ -366,14 +366,20 @@ void RenderPass::applyMask(QImage& layer, DisplayObject& mask, const QRect& area
 
 std::optional<Matrix> RenderPass::maskDevice(const DisplayObject& mask) const
 {
-    if (&mask == &m_root) return m_base;
+    return maskDevice(mask, m_root, m_base, m_rootInverse);
+}
+
+std::optional<Matrix> RenderPass::maskDevice(const DisplayObject& mask, const DisplayObject& root, const Matrix& base,
+                                             const std::optional<Matrix>& rootInverse)
+{
+    if (&mask == &root) return base;
     Matrix toRoot = mask.matrix();
     for (const DisplayObject* node = mask.parent(); node; node = node->parent()) {
-        if (node == &m_root) return m_base * toRoot;
+        if (node == &root) return base * toRoot;
         toRoot = node->matrix() * toRoot;
     }
-    if (!m_rootInverse) return std::nullopt;
-    return m_base * *m_rootInverse * mask.concatenatedMatrix();
+    if (!rootInverse) return std::nullopt;
+    return base * *rootInverse * mask.concatenatedMatrix();
 }
 
 void RenderPass::noteMaskUse(const MaskUse& use)

@@ -27,6 +27,11 @@ public:
     // The masks the drawing depended on (including those inside reused layers).
     const std::vector<NodeRenderCache::MaskUse>& masksUsed() const { return m_masksUsed; }
 
+    // Where a mask lands in the target's pixels when `root` is drawn through `base` (`rootInverse` undoes the
+    // root's own concatenated transform); none when it cannot be placed.
+    static std::optional<Matrix> maskDevice(const DisplayObject& mask, const DisplayObject& root, const Matrix& base,
+                                            const std::optional<Matrix>& rootInverse);
+
     // The drawing of BitmapData::draw: no cache, nothing in the tree changes.
     static void drawSubtree(QImage& target, const QRect& area, const DisplayObject& source, const Matrix& matrix,
                             const ColorTransform& colorTransform, bool smoothing);
@@ -55,7 +60,6 @@ private:
                                const QRect& absoluteArea, QPoint& shift) const;
     Layer buildLayer(DisplayObject& node, const Matrix& device, const ColorTransform& color, const QRect& area);
     void applyMask(QImage& layer, DisplayObject& mask, const QRect& area);
-    // The mask's device matrix in the target's pixels; none when it cannot be placed.
     std::optional<Matrix> maskDevice(const DisplayObject& mask) const;
     void noteMaskUse(const MaskUse& use);
     // Runs `draw` with `area` (in the current frame's pixels) as the frame: a layer's own pixels.

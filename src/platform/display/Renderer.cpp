@@ -26,10 +26,15 @@ bool Renderer::frameIsCurrent(const Stage& stage, const BitmapData& target, doub
         m_last->scale != scale) {
         return false;
     }
-    // A mask may live outside the stage's tree, so its changes do not reach the stage.
-    return std::none_of(m_last->masks.begin(), m_last->masks.end(), [](const NodeRenderCache::MaskUse& use) {
+    // A mask may live outside the stage's tree or inside a hidden branch, so neither its changes nor the moves
+    // of its ancestors need reach the stage.
+    const Matrix base = Matrix::scaling(scale, scale);
+    const std::optional<Matrix> stageInverse = stage.concatenatedMatrix().inverted();
+    return std::none_of(m_last->masks.begin(), m_last->masks.end(), [&](const NodeRenderCache::MaskUse& use) {
         const auto mask = use.mask.lock();
-        return !mask || mask->isRenderDirty();
+        if (!mask || mask->isRenderDirty()) return true;
+        const auto device = RenderPass::maskDevice(*mask, stage, base, stageInverse);
+        return !device || !(*device == use.device);
     });
 }
 

@@ -20,7 +20,11 @@ public:
 
     // Another node whose shape stands in for this sprite's own in hit tests.
     DisplayObject* hitArea() const { return m_hitArea.lock().get(); }
-    void setHitArea(const DisplayObjectPtr& area) { m_hitArea = area; }
+    void setHitArea(const DisplayObjectPtr& area)
+    {
+        m_hitArea = area;
+        noteChange();
+    }
 
     // Shows the hand cursor over the sprite (same as setUseHandCursor).
     void setButtonMode(bool value) { setUseHandCursor(value); }

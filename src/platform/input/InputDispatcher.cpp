@@ -160,7 +160,10 @@ DisplayObject* InputDispatcher::draggedNode() const
 
 void InputDispatcher::refresh()
 {
-    if (m_hovering) rollTo(HitTester::targetAt(m_stage, m_pointer));
+    // Under a still pointer the target can change only when some display tree has.
+    if (!m_hovering || DisplayObject::changeCount() == m_testedAtChange) return;
+    m_testedAtChange = DisplayObject::changeCount();
+    rollTo(HitTester::targetAt(m_stage, m_pointer));
 }
 
 DisplayObject* InputDispatcher::hitTest(double x, double y) const

@@ -103,6 +103,8 @@ private:
     std::optional<int> m_touchId;
     std::function<void(bool)> m_cursorHandler;
     ScheduledCall m_frameCall;
+    // The display trees' change count when a still pointer was last tested (none yet: the maximum).
+    std::uint64_t m_testedAtChange = UINT64_MAX;
 };
 
 }  // namespace qm

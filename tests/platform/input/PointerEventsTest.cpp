@@ -323,3 +323,43 @@ TEST(Wheel, GoesToTheNodeUnderThePointerWithItsDelta)
 
 }  // namespace
 }  // namespace qm
+
+namespace qm {
+namespace {
+
+// A box that counts how often the hit testing asks it.
+class CountedBox : public DisplayObject {
+public:
+    Rectangle contentBounds() const override { return {0, 0, 50, 50}; }
+    bool hitTestContent(const Point& local) const override
+    {
+        ++asked;
+        return DisplayObject::hitTestContent(local);
+    }
+    mutable int asked = 0;
+};
+
+TEST(StillPointer, IsTestedAgainOnlyOnceSomethingHasChangedAndThenSeesTheChange)
+{
+    StageHarness harness{200, 200};
+    auto box = std::make_shared<CountedBox>();
+    box->setName("box");
+    harness.stage().addChild(box);
+    auto other = addBox(harness.stage(), "other", {100, 100, 10, 10});
+    harness.move(20, 20);
+    harness.advanceFrames(2);
+    const int asked = box->asked;
+    harness.advanceFrames(30);
+    EXPECT_EQ(box->asked, asked) << "nothing changed under the pointer";
+    other->setMouseEnabled(false);
+    harness.advanceFrames(1);
+    EXPECT_GT(box->asked, asked) << "what takes the pointer changed";
+    StageHarnessEventLog log;
+    log.watch(*box, {MouseEvent::ROLL_OUT});
+    box->setX(100);
+    harness.advanceFrames(1);
+    EXPECT_EQ(log.entries(), (Log{"rollOut@box"}));
+}
+
+}  // namespace
+}  // namespace qm
