@@ -2,6 +2,7 @@
 #include "core/catalogue/AssetManager.h"
 #include "core/model/Model.h"
 #include "platform/display/BitmapData.h"
+#include "platform/display/DecodedPictureCache.h"
 #include "platform/net/UrlLoader.h"
 #include "platform/time/Clock.h"
 #include "support/ShippedWardrobe.h"
@@ -20,6 +21,12 @@ namespace {
 constexpr int PICTURE_SIDE = 512;
 constexpr int MAX_LOAD_FRAMES = 2000;
 
+void finishLoads()
+{
+    for (int frame = 0; frame < MAX_LOAD_FRAMES && UrlLoader::activeLoadCount() > 0; ++frame)
+        Clock::instance().advanceFrames(1);
+}
+
 // The shipped catalogue on the web with every picture of every item already there, as after a while of use.
 bool prepareWardrobe()
 {
@@ -27,8 +34,7 @@ bool prepareWardrobe()
     if (!ShippedWardrobe::load(Model::FLAG_SHIP)) return false;
     AssetManager& catalogue = AssetManager::instance();
     for (const auto& item : catalogue.characterItems()) item->loadAssets();
-    for (int frame = 0; frame < MAX_LOAD_FRAMES && UrlLoader::activeLoadCount() > 0; ++frame)
-        Clock::instance().advanceFrames(1);
+    finishLoads();
     return UrlLoader::activeLoadCount() == 0;
 }
 
@@ -91,6 +97,41 @@ void BM_PngEncode512(benchmark::State& state)
 }
 
 BENCHMARK(BM_PngEncode512)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+
+constexpr int MEMORY_CHARACTERS = 400;
+
+// 400 random characters drawn as the randomiser draws them, each picture fetched when a character first wears
+// it: how many bytes of decoded pictures are held at the end and at most on the way (the cache's default
+// budget bounds both, however many characters came before).
+void BM_PictureMemory(benchmark::State& state)
+{
+    std::size_t peak = 0;
+    std::size_t wardrobeBytes = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        StageHarnessResets::runAll();
+        if (!ShippedWardrobe::load(Model::FLAG_SHIP)) {
+            state.SkipWithError("no shipped content");
+            return;
+        }
+        const auto builder = seededBuilder();
+        state.ResumeTiming();
+        for (int i = 0; i < MEMORY_CHARACTERS; ++i) {
+            builder->buildFromXML(*builder->randomize(-1), true);
+            finishLoads();
+            benchmark::DoNotOptimize(randomCharacterPicture(*builder).get());
+            peak = std::max(peak, DecodedPictureCache::instance().heldBytes());
+        }
+        wardrobeBytes = DecodedPictureCache::instance().heldBytes();
+    }
+    const DecodedPictureCache& cache = DecodedPictureCache::instance();
+    state.counters["decodedBytes"] = static_cast<double>(wardrobeBytes);
+    state.counters["peakDecodedBytes"] = static_cast<double>(peak);
+    state.counters["pictures"] = static_cast<double>(cache.heldCount());
+    state.counters["budgetBytes"] = static_cast<double>(cache.budget());
+}
+
+BENCHMARK(BM_PictureMemory)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 }  // namespace
 }  // namespace qm

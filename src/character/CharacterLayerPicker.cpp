@@ -55,7 +55,7 @@ void CharacterLayerPicker::onRollOver(MouseEvent& event)
 void CharacterLayerPicker::onMove(MouseEvent& event)
 {
     if (!m_following) return;
-    unhighlightAll();
+    showTargetOnly();
     m_builder.setUseHandCursor(false);
     if (const auto layer = layerUnder(event)) {
         layer->highlight();
@@ -66,20 +66,26 @@ void CharacterLayerPicker::onMove(MouseEvent& event)
 void CharacterLayerPicker::onRollOut(MouseEvent&)
 {
     m_following = false;
-    unhighlightAll();
+    showTargetOnly();
     m_builder.setUseHandCursor(false);
 }
 
 void CharacterLayerPicker::onClick(MouseEvent& event)
 {
     if (const auto layer = layerUnder(event)) m_builder.setColorTarget(layer);
-    unhighlightAll();
+    showTargetOnly();
 }
 
-void CharacterLayerPicker::unhighlightAll()
+// While the colour screen holds the compositor its colour target keeps the highlight, so the user sees which
+// piece the palette colours; at any other time no layer glows, or the glow would go into the avatars' pictures.
+void CharacterLayerPicker::showTargetOnly()
 {
-    for (const auto& layer : m_builder.characterAssets())
-        if (layer) layer->unHighlight();
+    const CharacterAssetPtr target = m_builder.hold().isHeld() ? m_builder.colorTarget() : nullptr;
+    for (const auto& layer : m_builder.characterAssets()) {
+        if (!layer) continue;
+        if (layer == target) layer->highlight();
+        else layer->unHighlight();
+    }
 }
 
 CharacterAssetPtr CharacterLayerPicker::layerUnder(MouseEvent& event) const

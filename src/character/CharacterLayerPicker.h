@@ -12,7 +12,8 @@ class CharacterBuilder;
 class MouseEvent;
 
 // Lets the user point at the compositor in the colour screen: the layer that would take the colour glows
-// under the pointer with the hand cursor, and a click makes it the colour target. Once made it stays on.
+// under the pointer with the hand cursor, and a click makes it the colour target, which keeps glowing while the
+// screen holds the compositor. Once made it stays on.
 class CharacterLayerPicker : public ListenerOwner {
 public:
     explicit CharacterLayerPicker(CharacterBuilder& builder);
@@ -30,7 +31,7 @@ private:
     void onMove(MouseEvent& event);
     void onRollOut(MouseEvent& event);
     void onClick(MouseEvent& event);
-    void unhighlightAll();
+    void showTargetOnly();
     CharacterAssetPtr layerUnder(MouseEvent& event) const;
 
     CharacterBuilder& m_builder;

@@ -264,6 +264,8 @@ void ColorPickerScrim::activate()
     else builder->clear();
     m_layers = builder->characterAssets();
     builder->hold().take();
+    // The piece the palette colours is marked from the opening on; a click on another moves the mark.
+    if (const auto target = currentAsset()) target->highlight();
     showCompositor();
     m_holder->setPosition(pos.number("xPos") * stageWidth(), pos.number("yPos") * stageHeight());
 }
@@ -307,6 +309,8 @@ void ColorPickerScrim::writeColorsBack()
     const auto avatar = m_avatar.lock();
     if (avatar && avatar->characterData())
         avatar->setCharacterData(withLayerColors(*avatar->characterData(), m_layers));
+    for (const auto& layer : m_layers)
+        if (layer) layer->unHighlight();
     m_layers.clear();
     m_avatar.reset();
     if (builder) builder->hold().release();

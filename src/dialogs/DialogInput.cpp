@@ -64,9 +64,26 @@ void DialogInput::makeTitle(const std::string& title, double size)
     options.setProperty("leading", -2);
     options.setProperty("autoSize", "left");
     m_titleText = TextFieldUtils::drawText(title, options);
+    m_titleOneLineWidth = m_titleText->textWidth();
+    pictureTitle();
+}
+
+void DialogInput::pictureTitle()
+{
+    if (m_titleBitmap) removeChild(m_titleBitmap.get());
     m_titleBitmap = TextLook::picture(*m_titleText);
     m_titleBitmap->setFilters({TextLook::outline()});
     addChild(m_titleBitmap);
+}
+
+// A title wider than the room left of its input wraps within that room; one that fits stays on its line.
+void DialogInput::fitTitle(double room)
+{
+    const bool wraps = room > 0 && m_titleOneLineWidth > room;
+    if (wraps == m_titleText->wordWrap() && (!wraps || m_titleText->width() == room)) return;
+    m_titleText->setWordWrap(wraps);
+    m_titleText->setWidth(wraps ? room : m_titleOneLineWidth);
+    pictureTitle();
 }
 
 void DialogInput::makeField(double size)
@@ -150,6 +167,7 @@ void DialogInput::layOut(double inputLeft, const Placement& placement)
     if (m_background) m_background->setPosition(inputLeft, 0);
     m_field->setPosition(inputLeft + placement.fieldLeft, placement.fieldTop);
     sizeField();
+    fitTitle(inputLeft - placement.titleLeft);
     const double titleTop = placement.titleTop.value_or(std::round((inputHeight() - m_titleBitmap->height()) / 2));
     m_titleBitmap->setPosition(placement.titleLeft, titleTop);
 }
@@ -172,7 +190,7 @@ double DialogInput::inputHeight() const
 
 double DialogInput::titleWidth() const
 {
-    return m_titleText->textWidth();
+    return m_titleOneLineWidth;
 }
 
 }  // namespace qm

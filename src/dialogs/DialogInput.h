@@ -63,11 +63,13 @@ public:
     void setInputWidth(double width);
     // Off "flagShip", a height other than the input's own configured one.
     void setInputHeight(double height);
-    // Title at x 0, centred on the input; the input's left edge at `inputLeft`.
+    // Title at x 0, centred on the input and wrapped within the room left of it; the input's left edge at
+    // `inputLeft`.
     void layOut(double inputLeft);
     void layOut(double inputLeft, const Placement& placement);
     double inputWidth() const;
     double inputHeight() const;
+    // The title's width on one line.
     double titleWidth() const;
 
     const TextFieldPtr& field() const { return m_field; }
@@ -76,6 +78,8 @@ public:
 
 private:
     void makeTitle(const std::string& title, double size);
+    void pictureTitle();
+    void fitTitle(double room);
     void makeField(double size);
     void sizeField();
     void onFocusIn(Event& event);
@@ -86,6 +90,7 @@ private:
     bool m_password = false;
     Placement m_placement;
     TextFieldPtr m_titleText;
+    double m_titleOneLineWidth = 0;
     BitmapPtr m_titleBitmap;
     ArtSymbolPtr m_background;
     TextFieldPtr m_field;

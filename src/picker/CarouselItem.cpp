@@ -26,6 +26,12 @@ std::shared_ptr<GlowFilter> thumbnailShadow()
     return std::make_shared<GlowFilter>(0x000000, 0.35, 10, 10, 2, 1);
 }
 
+// A hard dark line around the picture: pale pieces read on the light tile as dark ones do.
+std::shared_ptr<GlowFilter> thumbnailOutline()
+{
+    return std::make_shared<GlowFilter>(0x2b2233, 1, 3, 3, 6, 1);
+}
+
 }  // namespace
 
 CarouselItem::CarouselItem() : m_strip(*this)
@@ -208,7 +214,7 @@ void CarouselItem::setImage(const BitmapPtr& picture)
 void CarouselItem::setUpPicture(const BitmapPtr& picture)
 {
     m_picture = picture;
-    m_picture->setFilters({thumbnailShadow()});
+    m_picture->setFilters({thumbnailOutline(), thumbnailShadow()});
     m_picture->setPosition(roundHalfUp(-m_picture->width() / 2), roundHalfUp(-m_picture->height() / 2));
     if (m_imgMask) m_picture->setMask(m_imgMask);
     addChildAt(m_picture, numChildren() > 0 ? 1 : 0);
@@ -292,11 +298,13 @@ void CarouselItem::setLocked(bool value)
     if (m_caption) m_caption->setTitle({});
 }
 
+// A touch reports a roll-over at every tap and no roll-out until the next one lands elsewhere, so on the device
+// the highlight would stay on the last tapped tile beside the selected one.
 void CarouselItem::onRollOver(MouseEvent&)
 {
     if (!m_effects) return;
-    setOverAlpha(1, 0);
     Model& model = Model::instance();
+    if (model.environment() != Model::MOBILE_APP) setOverAlpha(1, 0);
     if (model.environment() == Model::FLAG_SHIP && m_caption) m_caption->show();
     model.playSound("arrowOver");
 }

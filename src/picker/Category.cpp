@@ -45,6 +45,7 @@ void Category::config()
     m_label->setPosition(labelPlace.pixels("xPos", stageWidth()), labelPlace.pixels("yPos", stageHeight()));
     m_label->setLeftX(labelPlace.pixels("leftX", stageWidth()));
     m_label->setRightX(labelPlace.pixels("rightX", stageWidth()));
+    m_label->setUpY(labelPlace.pixels("upY", stageHeight()));
     m_label->setScale(labelPlace.number("scale"));
     m_label->setHomeValues();
     configCarousel();
@@ -189,10 +190,12 @@ void Category::becomeActive()
     setTextPosition(CURRENT_PLACE);
 }
 
+// In grid mode the avatar steps aside (and on the phones up, clear of the grid's rows); its name goes with it.
 void Category::slideLabel()
 {
     TweenProperties goal;
     goal.x = m_label->homeX() + (m_gridMode ? m_label->leftX() : 0);
+    goal.y = m_label->homeY() + (m_gridMode ? m_label->upY() : 0);
     Tweener::instance().to(*m_label, LABEL_SECONDS, goal, ease::inOutExpo);
 }
 

@@ -14,6 +14,7 @@
 #include "widgets/NoiseBackdrop.h"
 #include "widgets/TextLook.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace qm {
@@ -97,7 +98,8 @@ void AvatarEditor::addLabelAndTitle()
     m_label = std::make_shared<CharacterItemLabel>();
     m_label->setTitle({});
     m_label->setPosition(place.number("xPos") * stageWidth(), place.number("yPos") * stageHeight());
-    m_label->setScale(place.number("scale"));
+    m_nameScale = place.number("scale");
+    m_label->setScale(m_nameScale);
     m_label->setLeftX(place.number("leftX") * stageWidth());
     m_label->setRightX(place.number("rightX") * stageWidth());
     m_label->setHomeValues();
@@ -321,8 +323,38 @@ void AvatarEditor::showEmpty()
 void AvatarEditor::showName()
 {
     const auto index = static_cast<std::size_t>(m_currentIndex);
-    m_label->setText(index < m_entries.size() ? " " + std::string(m_entries[index].attribute("name").value()) + " "
-                                              : std::string());
+    const std::string name = index < m_entries.size() ? m_entries[index].attribute("name").value() : "";
+    m_label->setScale(m_nameScale);
+    m_label->setText(name.empty() ? name : " " + name + " ");
+    fitName(name);
+}
+
+// A name too wide for the room between the arrows is drawn smaller, down to a share of its size, and past that
+// cut with an ellipsis; the saved list keeps it whole.
+void AvatarEditor::fitName(std::string name)
+{
+    const double room = nameRoom();
+    if (m_label->width() <= room) return;
+    m_label->setScale(std::max(MIN_NAME_SHARE, room / m_label->width()) * m_nameScale);
+    while (m_label->width() > room && !name.empty()) {
+        dropLastCharacter(name);
+        m_label->setText(" " + name + ELLIPSIS + " ");
+    }
+}
+
+// The label is centred on its own x, so the nearer arrow gives the room on both sides.
+double AvatarEditor::nameRoom() const
+{
+    const Rectangle before = m_previous->getBounds(this);
+    const Rectangle after = m_next->getBounds(this);
+    const double half = std::min(m_label->x() - (before.x + before.width), after.x - m_label->x()) - NAME_GAP;
+    return std::max(0.0, 2 * half);
+}
+
+void AvatarEditor::dropLastCharacter(std::string& text)
+{
+    while (!text.empty() && (static_cast<unsigned char>(text.back()) & 0xC0) == 0x80) text.pop_back();
+    if (!text.empty()) text.pop_back();
 }
 
 // An entry shown blank (a body type the catalogue does not have) cannot go to the builder; it can be deleted.

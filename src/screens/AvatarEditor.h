@@ -49,6 +49,10 @@ public:
     static constexpr double SWIPE_MIN_DX = 30;
     static constexpr double SWIPE_MAX_DY = 50;
     static constexpr double SWIPE_AREA = 0.75;
+    // A long name shrinks to this share of the label's size before it is cut.
+    static constexpr double MIN_NAME_SHARE = 0.6;
+    static constexpr double NAME_GAP = 8;
+    static inline const std::string ELLIPSIS = "\xE2\x80\xA6";
 
     AvatarEditor();
     ~AvatarEditor() override;
@@ -104,6 +108,9 @@ private:
     void fill();
     void showEmpty();
     void showName();
+    void fitName(std::string name);
+    double nameRoom() const;
+    static void dropLastCharacter(std::string& text);
     void updateControls();
 
     void turn(int step);
@@ -130,6 +137,7 @@ private:
     Point m_basePoint;
     Point m_pressPoint;
     CharacterItemLabelPtr m_label;
+    double m_nameScale = 1;
     CategoryTitlePtr m_title;
     EasyButtonPtr m_next;
     EasyButtonPtr m_previous;

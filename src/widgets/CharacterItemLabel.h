@@ -35,6 +35,8 @@ public:
     double rightX() const { return m_rightX; }
     void setLeftX(double value) { m_leftX = value; }
     void setRightX(double value) { m_rightX = value; }
+    double upY() const { return m_upY; }
+    void setUpY(double value) { m_upY = value; }
 
 private:
     TextFieldPtr m_labelText;
@@ -42,6 +44,7 @@ private:
     double m_homeY = 0;
     double m_leftX = 0;
     double m_rightX = 0;
+    double m_upY = 0;
 };
 
 using CharacterItemLabelPtr = std::shared_ptr<CharacterItemLabel>;

@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 namespace qm {
 
 namespace {
@@ -212,6 +214,24 @@ TEST_F(DialogFrameTest, InputsShowGreyPlaceholdersThatFocusTakesAwayAndAnEmptyFi
     harness().click(*dialog->second->field());
     EXPECT_EQ(field->text(), "your name");
     EXPECT_EQ(field->textColor(), DialogInput::PLACEHOLDER_COLOR);
+}
+
+TEST_F(DialogFrameTest, AFieldTitleWiderThanTheRoomLeftOfItsInputWrapsWithinIt)
+{
+    auto document = std::make_shared<pugi::xml_document>();
+    document->load_string("<c><longInput><fieldTitle>THE NAME YOUR FRIENDS KNOW YOU BY</fieldTitle>"
+                          "<inputTitle>name</inputTitle></longInput></c>");
+    DialogInput input(ConfigReader(document, Model::FLAG_SHIP).section("longInput"), 15, true);
+    input.layOut(400);
+    const double oneLine = input.titleBitmap()->height();
+    const double wide = input.titleBitmap()->width();
+    constexpr double ROOM = 90;
+    input.layOut(ROOM);
+    EXPECT_LE(input.titleBitmap()->width(), ROOM);
+    EXPECT_GT(input.titleBitmap()->height(), 2 * oneLine) << "three lines or more";
+    EXPECT_DOUBLE_EQ(input.titleBitmap()->y(), std::round((input.inputHeight() - input.titleBitmap()->height()) / 2));
+    input.layOut(400);
+    EXPECT_DOUBLE_EQ(input.titleBitmap()->width(), wide) << "with room again it takes one line";
 }
 
 TEST_F(DialogFrameTest, ValidationTurnsEveryPlaceholderFieldRedAndRunsTheActionOnlyWhenAllAreFilled)

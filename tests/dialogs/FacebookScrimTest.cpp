@@ -167,6 +167,16 @@ TEST_P(FacebookScrimTest, LoginOnTheServicesFormThenPostStoresThePhotoAndUnlocks
     EXPECT_FALSE(shows(FacebookScrim::UPLOAD_BUTTON));
 }
 
+// Each step's main action, log in and then upload, wears the yellow of every dialog's main button.
+TEST_P(FacebookScrimTest, TheMainActionOfEachStepIsYellow)
+{
+    open();
+    EXPECT_EQ(m_dialog->button(FacebookScrim::LOGIN_BUTTON)->sizeObject()->color, TextLook::HIGHLIGHT);
+    logIn();
+    ASSERT_TRUE(shows(FacebookScrim::UPLOAD_BUTTON));
+    EXPECT_EQ(m_dialog->button(FacebookScrim::UPLOAD_BUTTON)->sizeObject()->color, TextLook::HIGHLIGHT);
+}
+
 TEST_P(FacebookScrimTest, TheAuthorizePageGetsTheConfiguredValuesUnchangedEvenWithQueryCharacters)
 {
     const std::string redirect = m_site.url(SiteFacebookRoutes::REDIRECT_PATH) + "?from=creator&x=1";

@@ -12,12 +12,14 @@ e2e_private_network "$0" "$@"
 
 environment=${1:-flagShip}
 avatar_name=Bramble
-second_name=Rowan2
+# Longer than the gallery has room for: it is shown shrunk and cut, and kept whole.
+second_name="Rowan2 of the Quillmoor Hills and the Far Valleys Beyond the Silver River"
 friend=friend@example.com
 sender=Wren
 # Places on the stage. Start screen: the new-avatar button (and a point of its yellow face) and the gallery
 # button. Login dialog: user name, password, sign in. Gallery: close, a point of the edit button's face, the
-# regions of the front avatar and of its name. Builder: the next-page arrow's face, the second tile of the skin
+# regions of the front avatar and of its name, and the ends of the name's row (the arrows and the window's
+# edges), which no name reaches. Builder: the next-page arrow's face, the second tile of the skin
 # page, the top bar's save. Save and share menu: save, e-mail, gallery. Save dialog: name, save, and the close of
 # its outcome. The unlock dialog's close. E-mail: the background screen's e-mail button ("flagShip" only), the
 # dialog's recipient, sender, send, and the close of its outcome.
@@ -26,6 +28,7 @@ case "$environment" in
     new_x=495 new_y=475 new_face_y=466 gallery_x=495 gallery_y=570
     user_x=545 user_y=290 password_x=545 password_y=323 sign_in_x=594 sign_in_y=381
     close_x=935 close_y=82 edit_x=70 edit_y=476 front_avatar=200x340+395+160 front_name=240x36+375+535
+    name_edges=("250x36+0+535" "130x36+860+535")
     next_x=936 face_y=330 tile_x=561 tile_y=509 save_x=238 save_y=32
     menu_save_x=720 menu_save_y=191 menu_email_x=720 menu_email_y=287 menu_gallery_x=720 menu_gallery_y=431
     name_x=523 name_y=341 store_x=538 store_y=398 saved_close_x=495 saved_close_y=333
@@ -37,6 +40,7 @@ case "$environment" in
     new_x=240 new_y=617 new_face_y=607 gallery_x=240 gallery_y=721
     user_x=290 user_y=361 password_x=290 password_y=429 sign_in_x=358 sign_in_y=517
     close_x=240 close_y=28 edit_x=60 edit_y=724 front_avatar=160x300+160+240 front_name=240x36+120+566
+    name_edges=("50x36+0+566" "50x36+430+566")
     next_x=437 face_y=144 tile_x=300 tile_y=676 save_x=360 save_y=30
     menu_save_x=240 menu_save_y=625 menu_email_x=240 menu_email_y=685 menu_gallery_x=240 menu_gallery_y=745
     name_x=266 name_y=413 store_x=291 store_y=491 saved_close_x=240 saved_close_y=438
@@ -115,4 +119,7 @@ e2e_region_differs 05-empty-gallery 22-gallery "$front_name" || e2e_fail "the ga
 e2e_is_yellow 22-gallery "$edit_x" "$edit_y" || e2e_fail "the gallery's avatar cannot be edited"
 e2e_key_settled 23-gallery-turned 22-gallery Right
 e2e_region_differs 22-gallery 23-gallery-turned "$front_name" || e2e_fail "the gallery shows one saved avatar, not two"
+for edge in "${name_edges[@]}"; do
+  ! e2e_region_differs 22-gallery 23-gallery-turned "$edge" || e2e_fail "the long name runs over the arrows or the edges"
+done
 echo "e2e: account ok on $environment, screenshots in $E2E_SHOTS"

@@ -28,11 +28,19 @@ case "$environment" in
   *) e2e_fail "unknown environment $environment" ;;
 esac
 
+# The program's resident memory (VmRSS) at a point of the run, printed for the record; past LIMIT MB (twice the
+# goal there: machines differ, BM_PictureMemory is the measure) the run fails.
+check_resident_memory() {
+  local where=$1 limit=$2 kb
+  kb=$(awk '/^VmRSS:/ { print $2 }' "/proc/$program/status")
+  echo "e2e: resident memory $where: $((kb / 1024)) MB"
+  ((kb / 1024 <= limit)) || e2e_fail "the program holds $((kb / 1024)) MB $where, more than $limit MB"
+}
+
 # Milliseconds from the program's launch (its process start) until the new-avatar button's face shows in place,
 # printed for the record: machines differ, BM_StartToStartScreen is the measure.
 print_time_to_start_screen() {
-  local program started_ticks now
-  program=$(pgrep -P "${E2E_PIDS[-1]}" -x quillmoor | head -n1) || return 0
+  local started_ticks now
   started_ticks=$(awk '{ print $22 }' "/proc/$program/stat")
   for _ in $(seq 400); do
     e2e_shot 00-usable
@@ -47,6 +55,8 @@ print_time_to_start_screen() {
 
 e2e_start_screen
 e2e_start_program "--browser=$environment"
+program=$(pgrep -P "${E2E_PIDS[-1]}" -x quillmoor | head -n1)
+[ -n "$program" ] || e2e_fail "no quillmoor process under scripts/run"
 print_time_to_start_screen
 e2e_wait_drawn 01-loading 20
 
@@ -57,6 +67,9 @@ size=$(xdotool getwindowgeometry "$E2E_WINDOW" | sed -n 's/.*Geometry: //p')
 e2e_wait_yellow 02-start "$new_x" "$new_face_y" 60
 sleep 4
 e2e_shot 02-start
+check_resident_memory "at the start screen" 240
+# The web engine is loaded with the first web view, not before.
+! grep -q WebEngineCore "/proc/$program/maps" || e2e_fail "the web engine is loaded before any web view opened"
 
 # The randomiser: a random avatar once the busy overlay has gone, another on each shuffle.
 e2e_click "$random_x" "$random_y"
@@ -75,6 +88,7 @@ e2e_wait_yellow 05-shuffled-again "$ready_x" "$ready_y" 20
 sleep 0.5
 e2e_shot 05-shuffled-again
 e2e_region_differs 04-shuffled 05-shuffled-again "$random_avatar" || e2e_fail "the second shuffle did not change the avatar"
+check_resident_memory "after the shuffles" 360
 
 # Closing the randomiser starts over: back on the start screen.
 e2e_click "$close_x" "$close_y"

@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 namespace qm {
 namespace {
 
@@ -102,6 +104,33 @@ TEST_P(BuilderSheetTest, AGridPageShowsItsGridBesideTheRow)
     EXPECT_TRUE(page.carousel()->gridMode());
     EXPECT_TRUE(onStage(page.title()->getBounds(nullptr)));
     EXPECT_EQ(otherAvatarsSeen(), std::vector<int>{}) << "no other body type stands behind the grid";
+}
+
+// The name of a pick in the grid is read where the avatar stands, not under or behind the grid's tiles.
+TEST_P(BuilderSheetTest, TheNameOfAGridPickStandsUnderItsAvatarClearOfTheTiles)
+{
+    begin();
+    openPage(ACCESSORIES);
+    const auto& page = static_cast<Category&>(*m_picker->currentPage());
+    const auto& tiles = page.carousel()->tiles();
+    const auto shown = std::find_if(tiles.begin(), tiles.end(), [](const CarouselItemPtr& tile) {
+        return tile->visible() && !tile->locked();
+    });
+    ASSERT_NE(shown, tiles.end());
+    m_harness.click(**shown);
+    for (int frame = 0; frame < 120; ++frame) m_harness.advanceFrames(1);
+    save("accessories-picked");
+    const Rectangle label = page.label()->getBounds(nullptr);
+    ASSERT_FALSE(label.isEmpty()) << "the pick has a name";
+    for (const CarouselItemPtr& tile : tiles) {
+        if (!tile->visible()) continue;
+        EXPECT_TRUE(label.intersected(tile->overPart()->getBounds(nullptr)).isEmpty()) << "clear of the tiles";
+    }
+    const Rectangle body = avatar(0).getBounds(nullptr);
+    const double middle = label.x + label.width / 2;
+    EXPECT_GT(middle, body.x);
+    EXPECT_LT(middle, body.x + body.width) << "under its avatar";
+    EXPECT_TRUE(onStage(label));
 }
 
 TEST_P(BuilderSheetTest, TheSavePageShowsItsMenuOnTheStage)

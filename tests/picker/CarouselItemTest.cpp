@@ -5,8 +5,17 @@
 #include "core/model/Model.h"
 #include "picker/CarouselItem.h"
 #include "platform/display/Stage.h"
+#include "platform/display/BitmapData.h"
+#include "platform/net/PictureDecoder.h"
 
 #include <gtest/gtest.h>
+
+#include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <variant>
+#include <vector>
 
 namespace qm {
 namespace {
@@ -289,6 +298,28 @@ TEST_F(CarouselItemTest, NoCaptionShowsOffTheFlagShip)
     EXPECT_FALSE(tile->caption()->visible());
 }
 
+struct RollOverCase {
+    std::string environment;
+    double overAlpha;
+};
+
+class RollOverLookTest : public CarouselItemTest, public ::testing::WithParamInterface<RollOverCase> {};
+
+// A tap on the device is a roll-over that no roll-out follows: the tile it left must not stay lit.
+TEST_P(RollOverLookTest, ThePointerLightsATileOnlyWhereThereIsAPointer)
+{
+    useEnvironment(GetParam().environment);
+    const auto tile = makeTile(0);
+    settle();
+    m_harness.click(STRIP_X, STRIP_Y);
+    settle();
+    EXPECT_DOUBLE_EQ(tile->overPart()->alpha(), GetParam().overAlpha);
+}
+
+INSTANTIATE_TEST_SUITE_P(Environments, RollOverLookTest,
+                         ::testing::Values(RollOverCase{Model::FLAG_SHIP, 1}, RollOverCase{Model::MOBILE_SITE, 1},
+                                           RollOverCase{Model::MOBILE_APP, 0}));
+
 TEST_F(CarouselItemTest, TheUnlockedListUnlocksMatchingTilesEmptiesTheirCaptionsAndGivesThemTheirNames)
 {
     const auto locked = makeTile(1, true);
@@ -326,4 +357,71 @@ TEST_F(CarouselItemTest, DeselectAllLeavesBodyTilesMarked)
 }
 
 }  // namespace
+namespace {
+
+double luminance(std::uint32_t argb)
+{
+    return 0.299 * ((argb >> 16) & 0xFF) + 0.587 * ((argb >> 8) & 0xFF) + 0.114 * (argb & 0xFF);
+}
+
+BitmapDataPtr shippedThumbnail(const std::filesystem::path& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    const std::vector<std::uint8_t> bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    const auto decoded = PictureDecoder::decode(bytes, 1024);
+    return std::holds_alternative<BitmapDataPtr>(decoded) ? std::get<BitmapDataPtr>(decoded) : nullptr;
+}
+
+}  // namespace
+
+// A thumbnail reads when its shape's edge does: across the edge, from just inside to the plain tile a few pixels
+// out, the drawn tile steps clearly in brightness somewhere, for dark hair and trousers as for pale pieces.
+TEST_F(CarouselItemTest, EveryShippedThumbnailStandsOutFromItsTile)
+{
+    constexpr int NEAR_CENTRE = 18;
+    constexpr int FAR = 6;
+    constexpr int MIN_EDGES = 10;
+    int checked = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(std::string(QM_DATA_DIR) + "/images/thumbs")) {
+        const BitmapDataPtr picture = shippedThumbnail(entry.path());
+        ASSERT_NE(picture, nullptr) << entry.path();
+        const auto tile = makeTile(0);
+        tile->setImage(std::make_shared<Bitmap>(picture));
+        settle();
+        const BitmapDataPtr drawn = m_harness.snapshot();
+        m_harness.stage().removeChild(tile.get());
+        const int left = static_cast<int>(STRIP_X) - static_cast<int>(std::lround(picture->width() / 2.0));
+        const int top = static_cast<int>(STRIP_Y) - static_cast<int>(std::lround(picture->height() / 2.0));
+        const auto alpha = [&](int x, int y) { return picture->getPixel32(x, y) >> 24; };
+        const auto drawnAt = [&](int x, int y) { return luminance(drawn->getPixel32(left + x, top + y)); };
+        int edges = 0;
+        int readable = 0;
+        for (int y = 0; y < picture->height(); ++y) {
+            for (int x = 0; x < picture->width(); ++x) {
+                if (alpha(x, y) < 200) continue;
+                for (const auto& [dx, dy] : {std::pair{1, 0}, std::pair{-1, 0}, std::pair{0, 1}, std::pair{0, -1}}) {
+                    bool plainOutside = true;
+                    for (int step = 1; step <= FAR; ++step) plainOutside = plainOutside && alpha(x + step * dx, y + step * dy) < 20;
+                    const double farX = left + x + FAR * dx - STRIP_X;
+                    const double farY = top + y + FAR * dy - STRIP_Y;
+                    if (!plainOutside || std::abs(farX) > NEAR_CENTRE || std::abs(farY) > NEAR_CENTRE) continue;
+                    ++edges;
+                    double lowest = drawnAt(x, y);
+                    double highest = lowest;
+                    for (int step = 1; step <= FAR; ++step) {
+                        lowest = std::min(lowest, drawnAt(x + step * dx, y + step * dy));
+                        highest = std::max(highest, drawnAt(x + step * dx, y + step * dy));
+                    }
+                    if (highest - lowest >= 60) ++readable;
+                }
+            }
+        }
+        // A few edge points are a hole inside the shape, not its outline.
+        if (edges < MIN_EDGES) continue;
+        EXPECT_GE(static_cast<double>(readable) / edges, 0.9) << entry.path().filename();
+        ++checked;
+    }
+    EXPECT_GT(checked, 100) << "a good share of the thumbnails have an edge near the tile's middle";
+}
+
 }  // namespace qm

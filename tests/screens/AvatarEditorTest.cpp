@@ -103,6 +103,33 @@ TEST_P(AvatarEditorTest, OpeningShowsEverySavedAvatarOnTheRingWithTheFirstInFron
     EXPECT_NE(m_gallery->avatars()[1]->snapshot(), nullptr);
 }
 
+// A name of any length is shown between the arrows, shrunk and then cut; the list keeps the whole name.
+TEST_P(AvatarEditorTest, ALongNameFitsBetweenTheArrowsAndStaysWholeInTheList)
+{
+    const std::string longName(300, 'W');
+    GalleryFixture::saved({{longName}, {"Bob"}});
+    open();
+    const Rectangle label = m_gallery->nameLabel()->getBounds(nullptr);
+    const Rectangle before = m_gallery->previousArrow()->getBounds(nullptr);
+    const Rectangle after = m_gallery->nextArrow()->getBounds(nullptr);
+    EXPECT_GE(label.x, before.x + before.width);
+    EXPECT_LE(label.x + label.width, after.x);
+    EXPECT_NE(m_gallery->nameLabel()->labelText()->text().find("\xE2\x80\xA6"), std::string::npos) << "cut";
+    EXPECT_EQ(currentNames(), (Names{longName, "Bob"}));
+    harness().pressKey(68);
+    EXPECT_EQ(shownName(), "Bob") << "a short name is shown whole";
+}
+
+TEST_P(AvatarEditorTest, NoButtonTouchesAnArrow)
+{
+    GalleryFixture::saved({{"Ann"}, {"Bob"}});
+    open();
+    for (const BasicBtnPtr& button : {m_gallery->deleteBtn(), m_gallery->editBtn(), m_gallery->closeBtn()}) {
+        for (const EasyButtonPtr& arrow : {m_gallery->previousArrow(), m_gallery->nextArrow()})
+            EXPECT_TRUE(button->getBounds(nullptr).intersected(arrow->getBounds(nullptr)).isEmpty());
+    }
+}
+
 TEST_P(AvatarEditorTest, ArrowsAndKeysTurnTheRingAndWrapBothWays)
 {
     GalleryFixture::saved({{"Ann"}, {"Bob"}, {"Cat"}});

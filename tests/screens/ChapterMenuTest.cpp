@@ -197,24 +197,22 @@ TEST_P(ChapterMenu, PanelAndListAreLaidOutFromTheFace)
     EXPECT_LE(panel.y() + panel.height(), stage().stageHeight()) << "the open menu fits on the stage";
 }
 
-TEST_P(ChapterMenu, PictureOfTheOpenMenu)
+TEST_P(ChapterMenu, TheEntriesOfTheOpenMenuDoNotOverlap)
 {
-    addBackdrop(stage());
     build();
     bar().setupFlowButtonFunctons();
     sendPage(3);
     settle();
-    ASSERT_TRUE(harness().savePng(StageHarness::outputPath("top-bar-closed-" + GetParam() + ".png")));
     openMenu();
     const Point hovered = entryCentre(5);
     harness().move(hovered.x, hovered.y);
     settle();
     const auto& entries = menu().entries();
+    ASSERT_GT(entries.size(), 1u);
     for (std::size_t i = 1; i < entries.size(); ++i) {
         const Rectangle above = entries[i - 1]->getBounds(nullptr);
         EXPECT_LE(above.y + above.height, entries[i]->getBounds(nullptr).y + 0.5) << "entries do not overlap";
     }
-    ASSERT_TRUE(harness().savePng(StageHarness::outputPath("top-bar-open-menu-" + GetParam() + ".png")));
 }
 
 INSTANTIATE_TEST_SUITE_P(Environments, ChapterMenu, ::testing::ValuesIn(ENVIRONMENTS),

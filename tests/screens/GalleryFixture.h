@@ -36,7 +36,6 @@ protected:
     {
         EXPECT_TRUE(ShippedWardrobe::load(environment));
         useConfiguration(shippedConfigText());
-        addStandInPlaces();
         Model::instance().setCharacterBuilder(m_builder);
         stage().addChild(m_builder);
         m_builder->setVisible(false);
@@ -154,38 +153,6 @@ protected:
     bool m_saveFails = false;
     bool m_deviceFails = false;
     std::vector<Names> m_written;
-
-private:
-    // The close button and the arrows take their places from the randomiser's and the picker's sections;
-    // where the shipped configuration does not have them yet, these stand in.
-    void addStandInPlaces()
-    {
-        auto config = std::make_shared<pugi::xml_document>();
-        config->reset(*Model::instance().appConfigXML());
-        pugi::xml_node root = config->document_element();
-        const char* closeBtn =
-            "<closeBtn><title>CLOSE</title><pos><flagShip width=\"90\" height=\"30\" vspace=\"6\" hspace=\"10\" "
-            "fontSize=\"16\" color=\"0x373737\" xPos=\"10\" yPos=\"10\"/><mobileApp height=\"44\" vspace=\"6\" "
-            "hspace=\"10\" fontSize=\"22\" color=\"0x373737\"/><mobileSite height=\"44\" vspace=\"6\" hspace=\"10\" "
-            "fontSize=\"22\" color=\"0x373737\"/></pos></closeBtn>";
-        addWhenMissing(root.child("randomizerScrim"), "closeBtn", closeBtn);
-        pugi::xml_node category = root.child("picker").child("category");
-        addWhenMissing(category, "nextBtn",
-                       "<nextBtn><pos><flagShip xPos=\"0.9\" yPos=\"0.5\" scale=\"1\"/><mobileApp xPos=\"0.9\" "
-                       "yPos=\"0.45\" scale=\"0.9\"/><mobileSite xPos=\"0.9\" yPos=\"0.45\" scale=\"0.9\"/></pos></nextBtn>");
-        addWhenMissing(category, "prevBtn",
-                       "<prevBtn><pos><flagShip xPos=\"0.1\" yPos=\"0.5\" scale=\"1\"/><mobileApp xPos=\"0.1\" "
-                       "yPos=\"0.45\" scale=\"0.9\"/><mobileSite xPos=\"0.1\" yPos=\"0.45\" scale=\"0.9\"/></pos></prevBtn>");
-        Model::instance().setAppConfigXML(config);
-    }
-
-    static void addWhenMissing(pugi::xml_node parent, const char* name, const char* text)
-    {
-        if (parent.child(name)) return;
-        pugi::xml_document piece;
-        piece.load_string(text);
-        parent.append_copy(piece.document_element());
-    }
 };
 
 }  // namespace qm

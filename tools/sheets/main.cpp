@@ -1,3 +1,4 @@
+#include "GallerySheet.h"
 #include "WidgetSheet.h"
 
 #include "core/device/FontBank.h"
@@ -47,16 +48,10 @@ bool writePng(const qm::BitmapData& picture, const std::filesystem::path& path)
     return !png.empty() && out.good();
 }
 
-bool writeWidgetSheet(const std::string& installDirectory, const SheetPage& page, const std::filesystem::path& folder)
+bool writeStage(qm::Stage& stage, const std::filesystem::path& path)
 {
-    prepare(installDirectory, page.environment);
-    qm::Stage stage(page.width, page.height);
-    qm::WidgetSheet(stage, page.environment, installDirectory).build();
-    // Titles show on the next frame, the busy bar has moved a little.
-    qm::Clock::instance().advanceFrames(7);
-    qm::BitmapData frame(page.width, page.height);
+    qm::BitmapData frame(static_cast<int>(stage.stageWidth()), static_cast<int>(stage.stageHeight()));
     qm::Renderer().render(stage, frame);
-    const auto path = folder / (std::string("widget-sheet-") + page.environment + ".png");
     if (!writePng(frame, path)) {
         std::cerr << "cannot write " << path << '\n';
         return false;
@@ -65,9 +60,31 @@ bool writeWidgetSheet(const std::string& installDirectory, const SheetPage& page
     return true;
 }
 
+bool writeWidgetSheet(const std::string& installDirectory, const SheetPage& page, const std::filesystem::path& folder)
+{
+    prepare(installDirectory, page.environment);
+    qm::Stage stage(page.width, page.height);
+    qm::WidgetSheet(stage, page.environment, installDirectory).build();
+    // Titles show on the next frame, the busy bar has moved a little.
+    qm::Clock::instance().advanceFrames(7);
+    return writeStage(stage, folder / (std::string("widget-sheet-") + page.environment + ".png"));
+}
+
+// The gallery is drawn from the install directory the program was built with, where the shipped catalogue is.
+bool writeGallerySheet(const SheetPage& page, const std::filesystem::path& folder)
+{
+    qm::StageHarnessResets::runAll();
+    qm::Stage stage(page.width, page.height);
+    if (!qm::GallerySheet(stage).build(page.environment)) {
+        std::cerr << "the gallery of " << page.environment << " could not be drawn\n";
+        return false;
+    }
+    return writeStage(stage, folder / (std::string("gallery-") + page.environment + ".png"));
+}
+
 }  // namespace
 
-// Writes pictures of the shipped widgets in every environment, for people to look at:
+// Writes pictures of the shipped widgets and of the gallery in every environment, for people to look at:
 //   qm-sheets OUTPUT_FOLDER [INSTALL_DIRECTORY]
 int main(int argc, char** argv)
 {
@@ -88,6 +105,6 @@ int main(int argc, char** argv)
     bool written = true;
     for (const SheetPage& page : {SheetPage{"flagShip", 990, 600}, SheetPage{"mobileSite", 480, 800},
                                   SheetPage{"mobileApp", 480, 800}})
-        written = writeWidgetSheet(installDirectory, page, folder) && written;
+        written = writeWidgetSheet(installDirectory, page, folder) && writeGallerySheet(page, folder) && written;
     return written ? 0 : 1;
 }

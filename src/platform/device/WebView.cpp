@@ -1,6 +1,6 @@
 #include "platform/device/WebView.h"
 
-#include "platform/device/QtWebEngineView.h"
+#include "platform/device/WebViewModule.h"
 
 namespace qm {
 
@@ -17,7 +17,7 @@ WebView::Factory& installed()
 std::shared_ptr<WebView> WebView::create()
 {
     if (const Factory& factory = installed()) return factory();
-    return std::make_shared<QtWebEngineView>();
+    return WebViewModule::create();
 }
 
 void WebView::install(Factory factory)

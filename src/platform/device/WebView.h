@@ -35,7 +35,7 @@ public:
     // Closes the window and forgets the handlers.
     virtual void dispose() = 0;
 
-    // A new view of the installed kind: Qt WebEngine until a test installs another.
+    // A new view of the installed kind: the web engine's, loaded with the first view, until a test installs another.
     static std::shared_ptr<WebView> create();
     static void install(Factory factory);
     static void reset();

@@ -134,17 +134,6 @@ void markSubtreeRendered(DisplayObject& node)
     }
 }
 
-// The picture with only `area` copied: every pixel outside it is clear in the picture too.
-QImage visiblePart(const QImage& picture, const QRect& area)
-{
-    QImage part = BitmapDataImage::clearImage(picture.size());
-    const auto rowBytes = static_cast<std::size_t>(area.width()) * 4;
-    for (int y = area.top(); y <= area.bottom(); ++y) {
-        std::memcpy(part.scanLine(y) + area.left() * 4, picture.constScanLine(y) + area.left() * 4, rowBytes);
-    }
-    return part;
-}
-
 // Under a colour that keeps clear pixels clear only the visible pixels are copied and recoloured.
 const QImage& recolouredPixels(const Bitmap& bitmap, const ColorTransform& color)
 {
@@ -156,7 +145,7 @@ const QImage& recolouredPixels(const Bitmap& bitmap, const ColorTransform& color
         const QImage& picture = BitmapDataImage::image(data);
         const bool clearStays = keepsClear(color);
         const QRect area = clearStays ? BitmapPainter::visiblePixels(data) : picture.rect();
-        QImage image = clearStays ? visiblePart(picture, area) : picture.copy();
+        QImage image = clearStays ? BitmapDataImage::visiblePart(picture, area) : picture.copy();
         PixelEffects::applyColorTransform(image, color, area);
         cache.recoloured = NodeRenderCache::Recoloured{std::move(image), data.changeStamp(), color};
     }

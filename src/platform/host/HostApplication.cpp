@@ -1,6 +1,7 @@
 #include "platform/host/HostApplication.h"
 
 #include "platform/display/BitmapDataImage.h"
+#include "platform/display/DecodedPictureCache.h"
 #include "platform/host/HostWindow.h"
 #include "platform/host/InstallDirectory.h"
 #include "platform/host/ModuleRegistry.h"
@@ -33,6 +34,12 @@ void useInstallDirectory(const StartOptions& options)
     const std::string root = options.root.empty() ? InstallDirectory::defaultPath() : options.root;
     ArtLibrary::instance().setRoot(root);
     UrlLoader::setResourceRoot(root);
+}
+
+void useOptions(const StartOptions& options)
+{
+    useInstallDirectory(options);
+    DecodedPictureCache::instance().setBudget(options.pictureMemoryMiB * DecodedPictureCache::MIB);
 }
 
 // Writes the window's frame once the program has run a moment, then ends it.
@@ -68,10 +75,13 @@ int HostApplication::show(const StartOptions& options, char* programName)
     // The command line is the program's own; Qt gets none of it.
     int qtArgc = programName ? 1 : 0;
     char* qtArgv[] = {programName, nullptr};
+    // The web engine, loaded with the first web view, draws through an OpenGL context shared with the
+    // application's; Qt makes that one only as the application is built, never later.
+    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     // A widget application, so the desktop's file dialogs can be shown over the window.
     QApplication app(qtArgc, qtArgv);
     QApplication::setApplicationName("Quillmoor");
-    useInstallDirectory(options);
+    useOptions(options);
 
     HostWindow window(options.stageWidth, options.stageHeight);
     window.setTitle("Quillmoor");

@@ -41,6 +41,15 @@ std::optional<StageSize> stageSize(std::string_view text)
     return StageSize{*width, *height};
 }
 
+std::optional<std::size_t> pictureMemory(std::string_view text)
+{
+    std::size_t value = 0;
+    const auto [end, status] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (status != std::errc() || end != text.data() + text.size()) return std::nullopt;
+    if (value < 1 || value > StartOptions::MAX_PICTURE_MEMORY_MIB) return std::nullopt;
+    return value;
+}
+
 bool isEnvironment(const std::string& value)
 {
     for (const char* name : ENVIRONMENTS) {
@@ -52,7 +61,7 @@ bool isEnvironment(const std::string& value)
 const std::set<std::string>& optionNames()
 {
     static const std::set<std::string> names = {"--browser", "--localAppConfig", "--root", "--data-dir", "--stage",
-                                                   "--screenshot"};
+                                                   "--screenshot", "--picture-memory"};
     return names;
 }
 
@@ -76,6 +85,14 @@ bool apply(const std::string& name, const std::string& value, ParseState& state)
                           std::to_string(StartOptions::MAX_STAGE_SIDE) + ", not \"" + value + "\"";
             return false;
         }
+    } else if (name == "--picture-memory") {
+        const auto mib = pictureMemory(value);
+        if (!mib) {
+            state.error = "--picture-memory needs a whole number of MiB from 1 to " +
+                          std::to_string(StartOptions::MAX_PICTURE_MEMORY_MIB) + ", not \"" + value + "\"";
+            return false;
+        }
+        options.pictureMemoryMiB = *mib;
     } else {
         if (value.empty()) {
             state.error = name + " needs a value";
@@ -123,14 +140,16 @@ std::optional<StartOptions> StartOptions::parse(const std::vector<std::string>& 
 std::string StartOptions::usage()
 {
     return "usage: quillmoor [--browser=flagShip|mobileSite|mobileApp] [--localAppConfig=PATH] [--root DIR]\n"
-           "                 [--data-dir DIR] [--stage WIDTHxHEIGHT]\n"
+           "                 [--data-dir DIR] [--stage WIDTHxHEIGHT] [--picture-memory MIB]\n"
            "  --browser         the environment (default flagShip)\n"
            "  --localAppConfig  the application configuration (default xml/app_config.xml)\n"
            "  --root            the install directory holding xml/, images/, fonts/, art/, sounds/\n"
            "                    (default: the data folder next to the program)\n"
            "  --data-dir        where the device version keeps the saved gallery (default: the user's data\n"
            "                    folder, or QUILLMOOR_DATA_DIR when set)\n"
-           "  --stage           the stage size (default 990x600 on flagShip, 480x800 otherwise)\n";
+           "  --stage           the stage size (default 990x600 on flagShip, 480x800 otherwise)\n"
+           "  --picture-memory  how many MiB the decoded pictures kept ready to draw may take (default " +
+           std::to_string(DecodedPictureCache::DEFAULT_BUDGET / DecodedPictureCache::MIB) + ")\n";
 }
 
 }  // namespace qm

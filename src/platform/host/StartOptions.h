@@ -1,5 +1,8 @@
 #pragma once
 
+#include "platform/display/DecodedPictureCache.h"
+
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <vector>
@@ -13,6 +16,7 @@ struct StartOptions {
     static constexpr int WIDE_STAGE_HEIGHT = 600;
     static constexpr int TALL_STAGE_WIDTH = 480;
     static constexpr int TALL_STAGE_HEIGHT = 800;
+    static constexpr std::size_t MAX_PICTURE_MEMORY_MIB = 65536;
 
     // The environment: "flagShip", "mobileSite" or "mobileApp".
     std::string browser = "flagShip";
@@ -24,6 +28,8 @@ struct StartOptions {
     std::string dataDir;
     int stageWidth = WIDE_STAGE_WIDTH;
     int stageHeight = WIDE_STAGE_HEIGHT;
+    // How much the decoded pictures kept ready to draw may take, in MiB.
+    std::size_t pictureMemoryMiB = DecodedPictureCache::DEFAULT_BUDGET / DecodedPictureCache::MIB;
     // A developer's check: write the first frames as a PNG there and quit.
     std::string screenshotPath;
     bool helpRequested = false;

@@ -48,7 +48,7 @@ std::variant<std::shared_ptr<BitmapData>, LoadError> PictureDecoder::decode(cons
     if (image.isNull()) return LoadError::decode("picture does not decode: " + reader.errorString().toStdString());
     // Some formats draw their picture onto a larger canvas than the one their header names (a GIF's screen).
     if (exceeds(image.size(), maxSide)) return LoadError::decode("picture too large");
-    return BitmapDataImage::fromImage(image, image.hasAlphaChannel());
+    return BitmapDataImage::fromPicture(image, bytes);
 }
 
 }  // namespace qm

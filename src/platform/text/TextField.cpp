@@ -262,7 +262,7 @@ void TextField::replaceSelectedText(std::string_view utf8)
 
 int TextField::caretIndexAtPoint(double localX, double localY) const
 {
-    return m_layout->caretIndexAt(QPointF(localX - GUTTER + m_scrollH, localY - GUTTER));
+    return m_layout->caretIndexAt(QPointF(localX - GUTTER + m_scrollH, localY - textTop()));
 }
 
 void TextField::setScrollH(double value)
@@ -297,7 +297,7 @@ void TextField::renderContent(RenderContext& context) const
     painter.setClipRect(QRectF(0, 0, m_boxWidth, m_boxHeight), Qt::IntersectClip);
     painter.setRenderHint(QPainter::TextAntialiasing, true);
     const bool selection = showsSelection();
-    m_layout->draw(painter, QPointF(GUTTER - m_scrollH, GUTTER), selection ? selectionBeginIndex() : 0,
+    m_layout->draw(painter, QPointF(GUTTER - m_scrollH, textTop()), selection ? selectionBeginIndex() : 0,
                    selection ? selectionEndIndex() : 0);
     if (m_input && m_input->caretShown()) paintCaret(context);
     painter.restore();
@@ -319,7 +319,15 @@ void TextField::paintCaret(RenderContext& context) const
 {
     const QRectF caret = m_layout->caretRect(m_caret);
     const double x = std::floor(caret.left() + GUTTER - m_scrollH);
-    context.painter().fillRect(QRectF(x, caret.top() + GUTTER, 1, caret.height()), colorOf(m_defaultFormat.color));
+    context.painter().fillRect(QRectF(x, caret.top() + textTop(), 1, caret.height()), colorOf(m_defaultFormat.color));
+}
+
+// An input field holds one line; a box taller than it shows the line in its middle, where the user looks for it.
+double TextField::textTop() const
+{
+    if (m_type != TextFieldType::Input) return GUTTER;
+    const double line = m_layout->textHeight() > 0 ? m_layout->textHeight() : m_layout->emptyLineHeight();
+    return std::max(GUTTER, std::round((m_boxHeight - line) / 2));
 }
 
 bool TextField::showsSelection() const

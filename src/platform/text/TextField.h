@@ -22,7 +22,7 @@ class TextLayout;
 // Text is UTF-8 outside; every index (caret, selection, format ranges) counts UTF-16 code units.
 class TextField : public DisplayObject {
 public:
-    // Space between the box and the text on every side.
+    // Space between the box and the text on every side; an input field's line sits in the middle of a taller box.
     static constexpr double GUTTER = 2;
     // Half a blink of an input field's caret: it shows this long, then hides this long.
     static constexpr double CARET_BLINK_MS = 500;
@@ -141,6 +141,8 @@ private:
     void updateInteraction();
     void paintBox(RenderContext& context) const;
     void paintCaret(RenderContext& context) const;
+    // Where the first line's top lies in the box.
+    double textTop() const;
     bool showsSelection() const;
 
     std::u16string m_text;

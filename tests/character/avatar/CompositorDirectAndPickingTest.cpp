@@ -1,7 +1,7 @@
 #include "AvatarFixture.h"
 
 #include "character/CharacterLayerPicker.h"
-#include "platform/display/GlowFilter.h"
+#include "character/LayerGlow.h"
 
 #include <algorithm>
 
@@ -50,14 +50,6 @@ protected:
         for (const auto& layer : m_builder->characterAssets())
             if (layer->item()->bodypart() == "shirts" && layer->isTintable()) return layer;
         return nullptr;
-    }
-
-    static bool glows(const CharacterAsset& layer)
-    {
-        return std::any_of(layer.filters().begin(), layer.filters().end(), [](const auto& filter) {
-            const auto* glow = dynamic_cast<const GlowFilter*>(filter.get());
-            return glow && glow->alpha() > 0;
-        });
     }
 };
 
@@ -128,7 +120,7 @@ TEST_F(CompositorExtras, ThePointerHighlightsAndAClickChoosesTheColourTarget)
 
     m_harness->click(100, 200);
     EXPECT_EQ(m_builder->colorTarget(), fill);
-    EXPECT_FALSE(glows(*fill)) << "the click takes the highlight off";
+    EXPECT_FALSE(glows(*fill)) << "no screen holds the compositor: a picked layer is not marked";
 
     m_harness->move(100, 200);
     m_harness->move(980, 590);

@@ -1,6 +1,7 @@
 #include "ColorScreenFixture.h"
 
 #include "character/CharacterLayerPicker.h"
+#include "character/LayerGlow.h"
 #include "character/CharacterXml.h"
 #include "character/ColorPicker.h"
 #include "core/events/CharacterEvent.h"
@@ -90,6 +91,30 @@ TEST_F(ColorScreenFlow, APickThroughTheScreenChoosesTheLayerUnderThePointer)
     const Point off = m_builder->localToGlobal({-30, 40});
     harness().click(off.x, off.y);
     EXPECT_EQ(m_screen->currentAsset(), stripes);
+}
+
+// The piece the palette colours glows from the opening on, the mark follows each pick and the pointer, and
+// nothing glows once the screen has closed (the glow would go into the avatar's picture).
+TEST_F(ColorScreenFlow, ThePickedPieceStaysMarkedUntilTheScreenCloses)
+{
+    m_screen->activate();
+    harness().advanceFrames(1);
+    const auto opened = m_screen->currentAsset();
+    ASSERT_TRUE(opened);
+    EXPECT_TRUE(glows(*opened));
+    const auto stripes = tintableLayerOf("shirts", 1);
+    const auto point = solePointOf(*stripes);
+    ASSERT_TRUE(point);
+    clickCompositor(*point);
+    EXPECT_TRUE(glows(*stripes));
+    if (opened != stripes) {
+        EXPECT_FALSE(glows(*opened)) << "the mark moves";
+    }
+    const Point off = m_builder->localToGlobal({-30, 40});
+    harness().move(off.x, off.y);
+    EXPECT_TRUE(glows(*stripes)) << "the pointer has left; the mark stays";
+    harness().click(*m_screen->doneBtn());
+    for (const auto& layer : m_builder->characterAssets()) EXPECT_FALSE(glows(*layer));
 }
 
 // Close and done alike keep the colours; the undo afterwards goes back to the state queued before the screen

@@ -57,6 +57,23 @@ struct BadCase {
     std::string messagePart;
 };
 
+TEST(StartOptions, PictureMemoryIsInMiBWithTheCachesBudgetAsDefault)
+{
+    const std::vector<std::pair<std::vector<std::string>, std::size_t>> cases = {
+        {{}, DecodedPictureCache::DEFAULT_BUDGET / DecodedPictureCache::MIB},
+        {{"--picture-memory=96"}, 96},
+        {{"--picture-memory", "1"}, 1},
+        {{"--picture-memory=65536"}, 65536},
+    };
+    for (const auto& [arguments, mib] : cases) {
+        std::string error;
+        const std::optional<StartOptions> options = StartOptions::parse(arguments, error);
+        ASSERT_TRUE(options.has_value()) << ::testing::PrintToString(arguments) << ": " << error;
+        EXPECT_EQ(options->pictureMemoryMiB, mib) << ::testing::PrintToString(arguments);
+    }
+    EXPECT_NE(StartOptions::usage().find("--picture-memory"), std::string::npos);
+}
+
 TEST(StartOptions, RefusesWhatItDoesNotUnderstandWithAClearMessage)
 {
     const std::vector<BadCase> cases = {
@@ -75,6 +92,12 @@ TEST(StartOptions, RefusesWhatItDoesNotUnderstandWithAClearMessage)
         {{"--stage=990x600px"}, "not \"990x600px\""},
         {{"--stage=x"}, "not \"x\""},
         {{"--stage=99999999999x1"}, "not \"99999999999x1\""},
+        {{"--picture-memory"}, "--picture-memory needs a value"},
+        {{"--picture-memory=0"}, "from 1 to 65536"},
+        {{"--picture-memory=65537"}, "not \"65537\""},
+        {{"--picture-memory=-5"}, "not \"-5\""},
+        {{"--picture-memory=48MB"}, "not \"48MB\""},
+        {{"--picture-memory="}, "not \"\""},
         {{"--fullscreen"}, "unknown argument \"--fullscreen\""},
         {{"mobileApp"}, "unknown argument \"mobileApp\""},
         {{"--browser=mobileApp", "-platform", "xcb"}, "unknown argument \"-platform\""},

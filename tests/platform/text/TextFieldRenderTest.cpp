@@ -2,6 +2,7 @@
 
 #include "platform/display/ColorTransform.h"
 #include "platform/display/GlowFilter.h"
+#include "platform/text/TextFieldType.h"
 
 namespace qm {
 namespace {
@@ -34,6 +35,41 @@ protected:
         return -1;
     }
 };
+
+// A tall input box shows its one line in the middle; other fields keep their text at the top.
+TEST_F(TextFieldRenderTest, AnInputFieldCentresItsLineInATallBox)
+{
+    constexpr int BOX = 60;
+    const auto drawnAs = [this](TextFieldType type) {
+        auto box = field("Ill", format(16), TextFieldAutoSize::None);
+        box->setType(type);
+        box->setWidth(80);
+        box->setHeight(BOX);
+        return inkRows(*render(box, 80, BOX));
+    };
+    const auto [inputTop, inputBottom] = drawnAs(TextFieldType::Input);
+    EXPECT_NEAR((inputTop + inputBottom) / 2.0, BOX / 2.0, 4);
+    const auto [plainTop, plainBottom] = drawnAs(TextFieldType::Dynamic);
+    EXPECT_LT(plainBottom, BOX / 2);
+    EXPECT_EQ(inputBottom - inputTop, plainBottom - plainTop);
+}
+
+// The face has no emoji: the system's colour emoji face draws it, so the field shows colours besides the text's
+// black, not the face's empty box.
+TEST_F(TextFieldRenderTest, ACharacterTheFaceLacksIsDrawnByAFaceThatHasIt)
+{
+    const auto drawn = render(field("\xF0\x9F\x98\x80", format(30)), 60, 60);
+    bool coloured = false;
+    for (int y = 0; y < drawn->height() && !coloured; ++y) {
+        for (int x = 0; x < drawn->width() && !coloured; ++x) {
+            const std::uint32_t pixel = drawn->getPixel32(x, y);
+            const int red = static_cast<int>((pixel >> 16) & 0xFF);
+            const int blue = static_cast<int>(pixel & 0xFF);
+            coloured = (pixel >> 24) == 0xFF && red - blue > 100;
+        }
+    }
+    EXPECT_TRUE(coloured);
+}
 
 // The look of every title: white glyphs at letter spacing -1.5 inside a hard black outline.
 TEST_F(TextFieldRenderTest, TightWhiteTextTakesAHardBlackOutline)

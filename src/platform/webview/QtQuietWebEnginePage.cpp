@@ -1,4 +1,4 @@
-#include "platform/device/QtQuietWebEnginePage.h"
+#include "platform/webview/QtQuietWebEnginePage.h"
 
 namespace qm {
 

@@ -1,6 +1,6 @@
-#include "platform/device/QtWebEngineView.h"
+#include "platform/webview/QtWebEngineView.h"
 
-#include "platform/device/QtQuietWebEnginePage.h"
+#include "platform/webview/QtQuietWebEnginePage.h"
 
 #include <QApplication>
 #include <QGuiApplication>

@@ -1,4 +1,4 @@
-#include "platform/device/QtWebEngineView.h"
+#include "platform/webview/QtWebEngineView.h"
 #include "support/EventLoopWait.h"
 
 #include <gtest/gtest.h>
