@@ -35,9 +35,11 @@ CharacterUndoQueue::Document CharacterUndoQueue::undo()
     return taken;
 }
 
+// A state that looks like the newest one would make an undo that changes nothing on screen.
 void CharacterUndoQueue::keep(const Document& state)
 {
-    if (state) m_states.push_back(state);
+    if (!state || (!m_states.empty() && CharacterXml::sameLook(*m_states.back(), *state))) return;
+    m_states.push_back(state);
 }
 
 }  // namespace qm

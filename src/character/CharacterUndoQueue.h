@@ -9,7 +9,8 @@ namespace qm {
 // The earlier states of an avatar, newest last, kept so that undo walks back through exactly the states the
 // user saw. Beside the states it knows whether the newest one is the state shown now: a wear keeps its result
 // (shown now), a removal does not, and any other change of the shown state makes the newest state an earlier
-// one. Undo then skips the newest state only when it is the one on screen.
+// one. Undo then skips the newest state only when it is the one on screen. A state dressed like the newest one is
+// not kept again.
 class CharacterUndoQueue {
 public:
     using Document = CharacterXml::Document;

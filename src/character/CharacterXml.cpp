@@ -97,6 +97,20 @@ struct AttributeAppender {
     }
 };
 
+// The character element as text without its `undo` element, every untinted layer written alike: a colour
+// taken off (-1) draws the same picture as none given (0).
+std::string lookText(const pugi::xml_node& character)
+{
+    pugi::xml_document look;
+    pugi::xml_node copy = look.append_copy(character);
+    copy.remove_child(CharacterXml::UNDO);
+    for (pugi::xml_node object : copy.children(CharacterXml::OBJECT))
+        for (pugi::xml_node asset : object.children(CharacterXml::ASSET))
+            if (pugi::xml_attribute color = asset.attribute("color"); CharacterXml::readColor(color.value()) <= 0)
+                color.set_value("0");
+    return CharacterXml::text(copy);
+}
+
 }  // namespace
 
 // Templates and writing
@@ -154,6 +168,13 @@ CharacterXml::Document CharacterXml::parse(std::string_view text)
     auto document = std::make_shared<pugi::xml_document>();
     if (!document->load_buffer(text.data(), text.size()) || !characterOf(*document)) return nullptr;
     return document;
+}
+
+bool CharacterXml::sameLook(const pugi::xml_node& first, const pugi::xml_node& second)
+{
+    const pugi::xml_node one = characterOf(first);
+    const pugi::xml_node other = characterOf(second);
+    return one && other && lookText(one) == lookText(other);
 }
 
 int CharacterXml::readBodyType(const pugi::xml_node& character)

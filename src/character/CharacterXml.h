@@ -42,6 +42,9 @@ public:
     static pugi::xml_node characterOf(const pugi::xml_node& xml);
     // Nullptr when the text is not a `character` element.
     static Document parse(std::string_view text);
+    // Whether two states dress the avatar alike: the same character attributes and objects, whatever page
+    // their `undo` element names.
+    static bool sameLook(const pugi::xml_node& first, const pugi::xml_node& second);
 
     // Integer `bodytype`; empty or missing reads 0.
     static int readBodyType(const pugi::xml_node& character);

@@ -148,6 +148,39 @@ void Carousel::moveItemToCenter(int index, bool instant)
     moveStrip(-distance, instant);
 }
 
+void Carousel::markItem(int index)
+{
+    if (index < 0 || index >= static_cast<int>(m_tiles.size())) return;
+    moveItemToCenter(index);
+    selectTile(*m_tiles[static_cast<std::size_t>(index)], true, true, false);
+}
+
+void Carousel::resetToDefault()
+{
+    for (const CarouselItemPtr& tile : m_tiles) {
+        tile->setSelected(false);
+        tile->unHighlight();
+    }
+    moveItemToCenter(0, true);
+    marksChanged();
+}
+
+CarouselItemPtr Carousel::wornTile() const
+{
+    CarouselItemPtr first;
+    for (const CarouselItemPtr& tile : m_tiles) {
+        if (!tile->selected()) continue;
+        if (tile.get() == m_lastMarked) return tile;
+        if (!first) first = tile;
+    }
+    return first;
+}
+
+void Carousel::marksChanged()
+{
+    if (m_marksChanged) m_marksChanged();
+}
+
 void Carousel::moveStrip(int places, bool instant)
 {
     if (places == 0 || m_tiles.empty()) return;
@@ -222,11 +255,13 @@ void Carousel::selectTile(CarouselItem& tile, bool wear, bool removeMark, bool a
     if (wear) {
         tile.highlight(removeMark && !isSingleChoice());
         tile.setSelected(true);
+        m_lastMarked = &tile;
     } else {
         tile.unHighlight();
         tile.setSelected(false);
     }
     if (m_bodyTypeId == 0 && m_categoryId == 0) Model::instance().setBodyTypeId(m_selectedPos);
+    marksChanged();
     if (!announceIt) return;
     CharacterEvent chosen(CharacterEvent::SET_ITEM, m_bodyTypeId, m_categoryType, tile.bodypart(), tile.id(), wear,
                           tile.displayName(), false, byCategory);
@@ -255,9 +290,8 @@ void Carousel::onSetCarouselItem(CarouselEvent& event)
         return;
     const auto found = std::find_if(m_tiles.begin(), m_tiles.end(),
                                     [&](const CarouselItemPtr& tile) { return tile->objectId() == event.objectId(); });
-    CarouselItem& tile = found == m_tiles.end() ? *m_tiles.front() : **found;
-    moveItemToCenter(tile.carouselPosition());
-    selectTile(tile, true, true, false);
+    const CarouselItem& tile = found == m_tiles.end() ? *m_tiles.front() : **found;
+    markItem(tile.carouselPosition());
 }
 
 // Only the item pages follow what an avatar wears; the chosen body and background stay marked.
@@ -269,6 +303,7 @@ void Carousel::onClearCarouselItems(CarouselEvent& event)
         tile->setSelected(false);
         tile->unHighlight();
     }
+    marksChanged();
 }
 
 void Carousel::engageGridMode()

@@ -69,6 +69,15 @@ public:
     // Any value is taken round the strip.
     void setSelectedPos(int position);
     void moveItemToCenter(int index, bool instant = false);
+    // Centres the tile and marks it worn without announcing anything: the choice an avatar already wears.
+    void markItem(int index);
+    // As a new builder has it: the first tile centred at once and no tile marked.
+    void resetToDefault();
+    // The tile that names what is worn here: the one marked last while it stays marked, else the first marked
+    // one; none when nothing is marked.
+    CarouselItemPtr wornTile() const;
+    // Called after every change of the marks.
+    void setMarksChanged(std::function<void()> callback) { m_marksChanged = std::move(callback); }
     // On the strip: one step with selection, locked tiles passed over; in the grid: nothing.
     void nextItem();
     void prevItem();
@@ -98,6 +107,7 @@ private:
     bool hasUnlockedTile() const;
     void selectTile(CarouselItem& tile, bool wear, bool removeMark, bool announce, bool byCategory = false);
     void selectCentre();
+    void marksChanged();
     void announce(Event& event);
     void runLoadChain();
     void tileReported(CarouselItem& tile, bool failed);
@@ -128,6 +138,8 @@ private:
     bool m_inLoad = false;
     bool m_answeredInLoad = false;
     RandomSource m_random;
+    const CarouselItem* m_lastMarked = nullptr;
+    std::function<void()> m_marksChanged;
     PaginatorPtr m_paginator;
     BasicBtnPtr m_viewAllBtn;
     BasicBtnPtr m_closeBtn;

@@ -66,6 +66,7 @@ void Category::configCarousel()
     m_carousel->setGridBaseY(grid.pixels("yPos", stageHeight()) / scale);
     m_carousel->setGridRows(grid.integer("rows"));
     m_carousel->setGridCols(grid.integer("cols"));
+    m_carousel->setMarksChanged([this] { showWorn(); });
     m_carousel->addEventListener(CategoryEvent::GRID_MODE, this, &Category::onGridMode);
     m_carousel->addEventListener(CategoryEvent::STRIP_MODE, this, &Category::onStripMode);
     addChild(m_carousel);
@@ -143,6 +144,13 @@ void Category::showAllStageElements()
     showPageElements(true);
 }
 
+void Category::startOver()
+{
+    m_carousel->resetToDefault();
+    const auto& tiles = m_carousel->tiles();
+    m_selectedItem = tiles.empty() ? 0 : tiles.front()->id();
+}
+
 void Category::showPageElements(bool shown)
 {
     m_label->setVisible(shown);
@@ -201,8 +209,21 @@ void Category::arrive(bool quick)
 void Category::onSetItem(CharacterEvent& event)
 {
     if (event.category() != categoryType() || event.bodyTypeId() != m_bodyTypeId) return;
+    if (!event.select()) {
+        showWorn();
+        return;
+    }
     m_selectedItem = event.itemId();
     m_label->setText(event.name());
+}
+
+// The label names what the avatar wears on this page, and the choice follows the marked tile, so that the
+// body chooser confirms the body type it shows.
+void Category::showWorn()
+{
+    const CarouselItemPtr worn = m_carousel->wornTile();
+    if (worn) m_selectedItem = worn->id();
+    m_label->setText(worn ? worn->displayName() : "");
 }
 
 void Category::onRandomItem(CategoryEvent& event)

@@ -48,6 +48,8 @@ public:
     int bodyTypeId() const { return m_bodyTypeId; }
     int selectedItem() const { return m_selectedItem; }
     void showAllStageElements();
+    // A new avatar's page: the carousel centred on its first tile with nothing marked, its item chosen.
+    void startOver();
 
     const CarouselPtr& carousel() const { return m_carousel; }
     const CharacterItemLabelPtr& label() const { return m_label; }
@@ -61,6 +63,7 @@ private:
     void becomeActive();
     void arrive(bool quick);
     void slideLabel();
+    void showWorn();
     void showPageElements(bool shown);
 
     void onSetCategory(CategoryEvent& event);

@@ -523,7 +523,7 @@ void Picker::onBeginEditing(EditCharacterEvent& event)
     if (!isBodyType(bodyType) || !isPage(event.category()) || event.data().isNone()) return;
     startEditing();
     onBodySelect(bodyType);
-    if (const auto first = chooser()) first->carousel()->moveItemToCenter(bodyType);
+    if (const auto first = chooser()) first->carousel()->markItem(bodyType);
     setCategory(event.category(), true);
     nextCategory();
     Character& avatar = *m_characters->characters()[static_cast<std::size_t>(bodyType)];
@@ -551,6 +551,9 @@ void Picker::onStartOver(CharacterEvent&)
     setPageListeners(false);
     setItemRouting(false);
     m_characters->putAvatarsBeneathWindow();
+    for (const auto& stack : m_categories)
+        for (const auto& page : stack)
+            if (const auto itemPage = std::dynamic_pointer_cast<Category>(page)) itemPage->startOver();
     pickCharacter(0);
     setCategory(0);
 }

@@ -165,6 +165,36 @@ TEST(CharacterXmlReader, FindsTheCharacterOfADocumentOrAnElement)
     EXPECT_EQ(CharacterXml::readBodyType(CharacterXml::characterOf(*CharacterXml::parse("<character/>"))), 0);
 }
 
+TEST(CharacterXmlLook, TwoStatesLookAlikeWhateverPageTheirUndoNames)
+{
+    const auto hairIn = [](const std::string& color) {
+        return R"(<object id="7" category="hair" bodypart="hair"><asset file="Q0BD00L001" color=")" + color +
+               R"(" /></object>)";
+    };
+    const std::string hair = hairIn("0");
+    const auto state = [&](const std::string& undo, const std::string& objects, const std::string& name = "") {
+        return CharacterXml::parse("<character name=\"" + name + "\" bodytype=\"0\"><undo category=\"" + undo +
+                                   "\"/>" + objects + "</character>");
+    };
+    const auto worn = state("hair", hair);
+    const struct {
+        const char* what;
+        CharacterXml::Document other;
+        bool alike;
+    } cases[] = {
+        {"another page's undo", state("shirts", hair), true},
+        {"no undo at all", CharacterXml::parse("<character name=\"\" bodytype=\"0\">" + hair + "</character>"), true},
+        {"an object fewer", state("hair", ""), false},
+        {"another colour", state("hair", hairIn("ff")), false},
+        {"another name", state("hair", hair, "Pat"), false},
+        {"a colour taken off", state("hair", hairIn("-1")), true},
+        {"an empty character", CharacterXml::parse("<character/>"), false},
+    };
+    for (const auto& row : cases) EXPECT_EQ(CharacterXml::sameLook(*worn, *row.other), row.alike) << row.what;
+    pugi::xml_document empty;
+    EXPECT_FALSE(CharacterXml::sameLook(empty, empty)) << "nothing is no state";
+}
+
 TEST(CharacterXmlReader, WholeLayersFollowTheirTruthRulesAndSkipBadFileIds)
 {
     const auto document = CharacterXml::parse(R"(<character name="" bodytype="0"><undo category=""/>

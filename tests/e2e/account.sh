@@ -73,17 +73,10 @@ second_save_keeps_both() {
   e2e_click_settled 15d-menu-again 15c-second-saved "$saved_close_x" "$saved_close_y"
 }
 
-e2e_fresh_site
-e2e_start_screen
-QM_SITE_DEMO_PASSWORD=${QM_SITE_DEMO_PASSWORD:-e2e-$RANDOM$RANDOM} && export QM_SITE_DEMO_PASSWORD
-e2e_start_program "--browser=$environment"
-e2e_wait_start_screen "$new_x" "$new_face_y"
-
-# The gallery button asks for a sign-in first.
-e2e_fill_demo_sign_in "$gallery_x" "$gallery_y" "$user_x" "$user_y" "$password_x" "$password_y"
-
-# Signed in, the gallery the user asked for opens, empty: nothing to edit.
-e2e_click_settled 05-empty-gallery 04-login-filled "$sign_in_x" "$sign_in_y"
+# The gallery button asks for a sign-in first; signed in, the gallery the user asked for opens, empty: nothing
+# to edit.
+e2e_start_signed_in "$environment" "$new_x" "$new_face_y" "$gallery_x" "$gallery_y" "$user_x" "$user_y" \
+  "$password_x" "$password_y" "$sign_in_x" "$sign_in_y"
 ! e2e_is_yellow 05-empty-gallery "$edit_x" "$edit_y" || e2e_fail "the empty gallery offers an avatar to edit"
 [ -z "$(saved_names)" ] || e2e_fail "the site's gallery is not empty at the start"
 
@@ -92,11 +85,8 @@ e2e_is_yellow 06-back-at-start "$new_x" "$new_face_y" || e2e_fail "closing the g
 
 # A new avatar, one skin tone worn, saved under a name: the site keeps it.
 e2e_new_avatar_dressed "$new_x" "$new_y" "$next_x" "$face_y" "$tile_x" "$tile_y"
-e2e_click_settled 10-save-share 09-dressed "$save_x" "$save_y"
-e2e_click_settled 11-save-dialog 10-save-share "$menu_save_x" "$menu_save_y"
-e2e_type_into "$name_x" "$name_y" "$avatar_name"
-e2e_wait_settled 12-save-named 11-save-dialog 5
-e2e_click_settled 13-saved 12-save-named "$store_x" "$store_y"
+e2e_save_named "$save_x" "$save_y" "$menu_save_x" "$menu_save_y" "$name_x" "$name_y" "$avatar_name" \
+  "$store_x" "$store_y"
 [ "$(saved_names)" = "$avatar_name" ] || e2e_fail "the site's gallery holds '$(saved_names)', not $avatar_name"
 
 # Closing the outcome asks the site for an unlocked item, shown in a dialog of its own.

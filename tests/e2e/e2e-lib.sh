@@ -319,3 +319,29 @@ e2e_new_avatar_dressed() {
   e2e_wait_settled 08-skin-page 07-builder 5
   e2e_click_settled 09-dressed 08-skin-page "$5" "$6"
 }
+
+# Starts the program of ENVIRONMENT against a local site of its own with an empty gallery, waits for the start
+# screen (its new-avatar button's face at NEW_X NEW_FACE_Y) and signs in with the demo account from the gallery
+# button at GALLERY_X GALLERY_Y (the login's user name, password and sign-in places follow), which opens the empty
+# gallery (05-empty-gallery).
+e2e_start_signed_in() {
+  local environment=$1 new_x=$2 new_face_y=$3
+  e2e_fresh_site
+  e2e_start_screen
+  QM_SITE_DEMO_PASSWORD=${QM_SITE_DEMO_PASSWORD:-e2e-$RANDOM$RANDOM} && export QM_SITE_DEMO_PASSWORD
+  e2e_start_program "--browser=$environment"
+  e2e_wait_start_screen "$new_x" "$new_face_y"
+  e2e_fill_demo_sign_in "$4" "$5" "$6" "$7" "$8" "$9"
+  e2e_click_settled 05-empty-gallery 04-login-filled "${10}" "${11}"
+}
+
+# From the dressed avatar (09-dressed): the top bar's save at X Y (10-save-share), the menu's save at MENU_X MENU_Y
+# (11-save-dialog), NAME typed into the name field at NAME_X NAME_Y (12-save-named) and stored by the dialog's save
+# at STORE_X STORE_Y (13-saved).
+e2e_save_named() {
+  e2e_click_settled 10-save-share 09-dressed "$1" "$2"
+  e2e_click_settled 11-save-dialog 10-save-share "$3" "$4"
+  e2e_type_into "$5" "$6" "$7"
+  e2e_wait_settled 12-save-named 11-save-dialog 5
+  e2e_click_settled 13-saved 12-save-named "$8" "$9"
+}

@@ -81,5 +81,32 @@ TEST_F(CarouselMarksTest, AfterAnUndoOnlyTheItemsStillWornAreMarked)
     EXPECT_TRUE(hair->tiles()[1]->selected()) << "a silent build leaves the marks alone";
 }
 
+// What names the worn items of a page with two body parts: the tile marked last while it stays marked, then the
+// other one marked, then none.
+TEST_F(CarouselMarksTest, TheWornTileIsTheOneMarkedLastWhileItStaysMarked)
+{
+    const std::vector<ThumbRecord> twoParts = {record(0, "hats"), record(1, "hats"), record(2, "glasses"),
+                                               record(3, "glasses")};
+    const auto accessories = makeCarousel("accessories", twoParts, 6);
+    int told = 0;
+    accessories->setMarksChanged([&] { ++told; });
+    const auto worn = [&] { return accessories->wornTile() ? accessories->wornTile()->id() : -1; };
+    EXPECT_EQ(worn(), -1);
+    m_harness.click(*accessories->tiles()[1]);
+    m_harness.click(*accessories->tiles()[3]);
+    EXPECT_EQ(worn(), 3);
+    m_harness.click(*accessories->tiles()[3]);
+    EXPECT_EQ(worn(), 1) << "taken off: the other one worn names the page";
+    show(0, 6, "glasses", 1002);
+    EXPECT_EQ(worn(), 2) << "marked for what the avatar wears";
+    EXPECT_EQ(told, 4);
+
+    accessories->resetToDefault();
+    EXPECT_EQ(worn(), -1);
+    EXPECT_EQ(accessories->selectedPos(), 0);
+    EXPECT_EQ(marks(*accessories), (std::vector<bool>{false, false, false, false}));
+    EXPECT_EQ(told, 5);
+}
+
 }  // namespace
 }  // namespace qm

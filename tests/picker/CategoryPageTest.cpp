@@ -55,7 +55,8 @@ TEST_P(CategoryPageTest, ArrivingAtAStripPageWearsTheCentredItemAndAQuickArrival
     EXPECT_TRUE(heard.empty()) << "the item is worn on arrival, after the slide";
     settleSlides();
     EXPECT_EQ(heard, (std::vector<std::string>{"changeColor 0xF2D3B1", "setItem skin 0 wear"}));
-    EXPECT_GT(avatar(0).undoQueue().size(), before) << "the tone already worn is worn again, with an undo state";
+    EXPECT_EQ(avatar(0).undoQueue().size(), before)
+        << "the tone already worn is worn again, without an undo state that would look the same";
     EXPECT_DOUBLE_EQ(page(0, SKIN).y(), 0);
     EXPECT_EQ(Model::instance().currentCategoryID(), SKIN);
     const auto pushed = avatar(0).undoQueue().size();

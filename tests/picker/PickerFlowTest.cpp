@@ -6,6 +6,7 @@
 #include "core/events/CharacterEvent.h"
 #include "core/events/ColorEvent.h"
 #include "core/events/EditCharacterEvent.h"
+#include "core/events/SaveShareEvent.h"
 #include "core/model/Model.h"
 #include "core/util/SharedXml.h"
 #include "platform/input/KeyboardEvent.h"
@@ -62,6 +63,82 @@ protected:
         source.addCharacterItem("hair", "hair", 2, true);
         return SharedXml::copyOf(*source.characterData());
     }
+
+    // The same, last changed by a removal or a recolouring: its undo names no page.
+    SharedXml savedAvatarWithoutUndoPage(int bodyType)
+    {
+        const SharedXml saved = savedAvatar(bodyType);
+        auto copy = std::make_shared<pugi::xml_document>();
+        copy->append_copy(saved.element()).child(CharacterXml::UNDO).attribute("category").set_value("");
+        return SharedXml::copyOf(copy->document_element());
+    }
+
+    // The avatar standing in the middle of the row, the one the builder shows; none when none stands there.
+    const Character* shownAvatar() const
+    {
+        const auto& row = *m_picker->characters();
+        for (const auto& each : row.characters())
+            if (std::abs(each->x() - row.baseX()) < 0.5) return each.get();
+        return nullptr;
+    }
+
+    // The body type of the avatar a save takes.
+    int savedBodyType()
+    {
+        int bodyType = -1;
+        ListenerOwner owner;
+        m_harness.stage().addEventListener(SaveShareEvent::SAVE_REQUEST_XML_COMPLETE, owner, "saved", [&](Event& e) {
+            const auto& reply = dynamic_cast<SaveShareEvent&>(e);
+            bodyType = CharacterXml::readBodyType(reply.data().xmlData.element());
+        });
+        SaveShareEvent save(SaveShareEvent::SAVE_REQUEST_XML, {.characterName = "Pat"});
+        send(save);
+        return bodyType;
+    }
+
+    // The avatar drawn, the one the chooser marks and confirms, the model's and the one a save takes are one.
+    void expectOneAvatar(int bodyType, const std::string& when)
+    {
+        EXPECT_EQ(shownAvatar(), &avatar(bodyType)) << when;
+        EXPECT_EQ(Model::instance().character().get(), &avatar(bodyType)) << when;
+        EXPECT_EQ(Model::instance().bodyTypeId(), bodyType) << when;
+        EXPECT_EQ(m_picker->bodyTypeId(), bodyType) << when;
+        const Category& chooser = *m_picker->chooser();
+        EXPECT_EQ(chooser.selectedItem(), bodyType) << when;
+        EXPECT_EQ(chooser.carousel()->selectedPos(), bodyType) << when;
+        EXPECT_EQ(chooser.label()->labelText()->text(),
+                  chooser.carousel()->tiles()[static_cast<std::size_t>(bodyType)]->displayName())
+            << when << ": the chooser names the body type shown";
+        EXPECT_EQ(savedBodyType(), bodyType) << when;
+    }
+
+    std::vector<int> wornEverywhere(const Character& dressed) const
+    {
+        std::vector<int> ids;
+        for (const std::string& type : AssetManager::instance().getCategoryData()) {
+            const auto some = worn(dressed, type);
+            ids.insert(ids.end(), some.begin(), some.end());
+        }
+        return ids;
+    }
+
+    Category& livePage(int page) const
+    {
+        return static_cast<Category&>(*m_picker->categories()[static_cast<std::size_t>(m_picker->bodyTypeId())]
+                                                             [static_cast<std::size_t>(page)]);
+    }
+
+    // The name the page's label shows, and the names of the page's tiles whose items the avatar wears.
+    std::string labelOf(int page) const { return livePage(page).label()->labelText()->text(); }
+    std::vector<std::string> wornNames(int page) const
+    {
+        const Category& shown = livePage(page);
+        const auto ids = worn(*Model::instance().character(), shown.categoryType());
+        std::vector<std::string> names;
+        for (const auto& tile : shown.carousel()->tiles())
+            if (std::find(ids.begin(), ids.end(), tile->objectId()) != ids.end()) names.push_back(tile->displayName());
+        return names;
+    }
 };
 
 INSTANTIATE_TEST_SUITE_P(Environments, PickerFlowTest,
@@ -81,8 +158,14 @@ TEST_P(PickerFlowTest, PagesMoveByArrowsKeysAndOffTheFlagShipByVerticalSwipes)
     key(KeyboardEvent::UP);
     key(KeyboardEvent::UP);
     EXPECT_EQ(m_picker->category(), 1) << "the previous-page action never leaves page 1";
+    std::vector<int> pagesSet;
+    ListenerOwner owner;
+    m_harness.stage().addEventListener(CategoryEvent::SET_CATEGORY, owner, "set", [&](Event& e) {
+        pagesSet.push_back(dynamic_cast<CategoryEvent&>(e).category());
+    });
     clickArrow(m_picker->arrows().prevPage());
-    EXPECT_EQ(m_picker->category(), 1) << "a dimmed arrow still runs its action";
+    EXPECT_EQ(pagesSet, std::vector<int>{1}) << "a dimmed arrow still runs its action: page 1 is set again";
+    EXPECT_EQ(m_picker->category(), 1);
 
     swipeVertically(-60);
     EXPECT_EQ(m_picker->category(), onFlagShip() ? 1 : 2);
@@ -96,6 +179,19 @@ TEST_P(PickerFlowTest, PagesMoveByArrowsKeysAndOffTheFlagShipByVerticalSwipes)
     EXPECT_EQ(m_picker->category(), last());
     EXPECT_FALSE(m_picker->arrows().nextItem()->visible());
     EXPECT_EQ(m_picker->arrows().nextPage()->visible(), onFlagShip()) << "faded out on the last page off the flagShip";
+}
+
+// On the web each page shown counts; on the device the body type dressed counts as the user leaves the chooser.
+TEST_P(PickerFlowTest, PageViewsNameEachPageOnTheWebAndTheBodyTypeOnTheDevice)
+{
+    begin();
+    CategoryEvent jump(CategoryEvent::CHANGE_CATEGORY, HAIR);
+    send(jump);
+    key(KeyboardEvent::S);
+    key(KeyboardEvent::W);
+    const std::vector<std::string> web = {"bodies", "hair", "shirts", "hair"};
+    const std::vector<std::string> device = {AssetManager::instance().bodyTypeNames().front()};
+    EXPECT_EQ(pageViews(), GetParam() == Model::MOBILE_APP ? device : web);
 }
 
 TEST_P(PickerFlowTest, EveryItemPageDressesTheCurrentAvatar)
@@ -178,6 +274,112 @@ TEST_P(PickerFlowTest, EditingASavedAvatarOpensThePageAfterAndUndoNeverGoesPastT
     EXPECT_EQ(worn(avatar(2), "hair"), savedHair) << "and never past it, to states of an earlier avatar";
     EXPECT_TRUE(avatar(2).undoQueue().empty());
     EXPECT_FALSE(worn(avatar(2), "bodies").empty());
+}
+
+// Seen by users: a random avatar of the locked body type edited, start over, a new avatar, dressed and saved.
+TEST_P(PickerFlowTest, ANewAvatarAfterEditingALockedBodyTypeIsTheAvatarShownDressedAndSaved)
+{
+    begin();
+    const int locked = 3;
+    EditCharacterEvent edit(EditCharacterEvent::BEGIN_EDITING, locked, savedAvatar(locked), 1);
+    send(edit);
+    expectOneAvatar(locked, "editing");
+    CharacterEvent over(CharacterEvent::START_OVER);
+    send(over);
+    CharacterEvent start(CharacterEvent::BEGIN);
+    send(start);
+    expectOneAvatar(0, "a new avatar");
+    key(KeyboardEvent::S);
+    m_picker->setCategory(HAIR);
+    settleSlides();
+    m_picker->nextItem();
+    settleSlides();
+    EXPECT_FALSE(worn(avatar(0), "hair").empty()) << "the picks dress the avatar shown";
+    expectOneAvatar(0, "dressed");
+}
+
+// An undo that lands on the chooser, then the next page, keeps the edited avatar current.
+TEST_P(PickerFlowTest, AfterEditingTheChooserConfirmsTheEditedBodyType)
+{
+    begin();
+    const int edited = 2;
+    EditCharacterEvent edit(EditCharacterEvent::BEGIN_EDITING, edited, savedAvatarWithoutUndoPage(edited), 1);
+    send(edit);
+    EXPECT_EQ(m_picker->chooser()->selectedItem(), edited);
+    CharacterEvent undo(CharacterEvent::UNDO);
+    send(undo);
+    ASSERT_EQ(m_picker->category(), 0) << "the saved state's undo names no page";
+    key(KeyboardEvent::S);
+    EXPECT_EQ(m_picker->category(), 1);
+    expectOneAvatar(edited, "after the undo and the next page");
+}
+
+TEST_P(PickerFlowTest, TheItemLabelNamesWhatTheAvatarWearsAfterUndoAndRemoval)
+{
+    begin();
+    m_picker->setCategory(HAIR);
+    settleSlides();
+    m_picker->nextItem();
+    settleSlides();
+    const auto second = wornNames(HAIR);
+    ASSERT_EQ(second.size(), 1u);
+    EXPECT_EQ(labelOf(HAIR), second.front());
+    m_picker->nextItem();
+    settleSlides();
+    ASSERT_NE(wornNames(HAIR), second);
+    CharacterEvent undo(CharacterEvent::UNDO);
+    send(undo);
+    EXPECT_EQ(wornNames(HAIR), second);
+    EXPECT_EQ(labelOf(HAIR), second.front()) << "undo brings the name back with the item";
+
+    const auto& tiles = livePage(HAIR).carousel()->tiles();
+    const auto centre = tiles[static_cast<std::size_t>(livePage(HAIR).carousel()->selectedPos())];
+    ASSERT_TRUE(centre->selected());
+    m_harness.click(*centre);
+    settleSlides();
+    EXPECT_TRUE(wornNames(HAIR).empty()) << "a second click takes the item off";
+    EXPECT_EQ(labelOf(HAIR), "") << "nothing worn, nothing named";
+}
+
+// Coming back to a page wears its centred item again; the undo afterwards still shows a change.
+TEST_P(PickerFlowTest, TheFirstUndoAfterComingBackToAPageChangesWhatIsShown)
+{
+    begin();
+    m_picker->setCategory(HAIR);
+    settleSlides();
+    m_picker->nextItem();
+    settleSlides();
+    key(KeyboardEvent::S);
+    key(KeyboardEvent::W);
+    ASSERT_EQ(m_picker->category(), HAIR);
+    const auto before = wornEverywhere(avatar(0));
+    CharacterEvent undo(CharacterEvent::UNDO);
+    send(undo);
+    EXPECT_NE(wornEverywhere(avatar(0)), before);
+}
+
+TEST_P(PickerFlowTest, StartOverCentresEveryCarouselOnItsFirstTileAgain)
+{
+    begin();
+    for (const int page : {SKIN, 2, HAIR}) {
+        m_picker->setCategory(page);
+        settleSlides();
+        m_picker->nextItem();
+        settleSlides();
+        ASSERT_NE(livePage(page).carousel()->selectedPos(), 0) << page;
+    }
+    CharacterEvent over(CharacterEvent::START_OVER);
+    send(over);
+    CharacterEvent start(CharacterEvent::BEGIN);
+    send(start);
+    for (const int page : {SKIN, 2, HAIR}) {
+        key(KeyboardEvent::S);
+        ASSERT_EQ(m_picker->category(), page);
+        const auto& first = *livePage(page).carousel()->tiles().front();
+        EXPECT_EQ(worn(avatar(0), livePage(page).categoryType()), std::vector<int>{first.objectId()})
+            << "the new avatar wears the page's first item, not the last avatar's pick, on page " << page;
+        EXPECT_EQ(labelOf(page), first.displayName());
+    }
 }
 
 TEST_P(PickerFlowTest, BeginEditingWithCategorySevenOpensTheSavePage)

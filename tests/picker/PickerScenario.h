@@ -12,7 +12,7 @@
 namespace qm {
 
 // The builder on a stage of the environment's size with the shipped content: the catalogue parsed, the picker
-// added and its pages built (the test chooses whether to wait), its progress and the bus heard.
+// added and its pages built (the test chooses whether to wait), its progress, its page views and the bus heard.
 class PickerScenario : public PickerFixture {
 public:
     // Hears the progress the picker reports to the main module.
@@ -39,6 +39,8 @@ protected:
     int pageCount() const;
     int bodyTypeCount() const;
     Character& avatar(int bodyType) const;
+    // The page names of the page views sent so far, in order.
+    std::vector<std::string> pageViews() const;
     // The object ids the avatar's current state wears in the category.
     std::vector<int> worn(const Character& avatar, const std::string& category) const;
 

@@ -7,6 +7,7 @@
 #include "core/model/Model.h"
 #include "picker/PickerUI.h"
 #include "platform/display/Stage.h"
+#include "support/ShippedWardrobe.h"
 
 #include <gtest/gtest.h>
 
@@ -71,11 +72,34 @@ protected:
     static constexpr double WIDTH = 480;
     static constexpr double HEIGHT = 800;
     MobileToolbarTest() : PickerUITest(static_cast<int>(WIDTH), static_cast<int>(HEIGHT)) {}
+
+    // The shipped configuration with the two buttons of the environment placed at distinct x and y, so that a
+    // place taken from the wrong one shows.
+    void placeButtonsApart()
+    {
+        auto config = std::make_shared<pugi::xml_document>();
+        config->reset(*ShippedWardrobe::readXml("app_config.xml"));
+        const auto place = [&](const char* control, const char* x, const char* y) {
+            pugi::xml_node pos = config->document_element()
+                                     .child("picker")
+                                     .child("category")
+                                     .child(control)
+                                     .child("pos")
+                                     .child(GetParam().c_str());
+            ASSERT_TRUE(pos) << control;
+            pos.attribute("xPos").set_value(x);
+            pos.attribute("yPos").set_value(y);
+        };
+        place("undoBtn", "14", "90");
+        place("colorBtn", "12", "26");
+        Model::instance().setAppConfigXML(config);
+    }
 };
 
 TEST_P(MobileToolbarTest, UndoAndColourSitInTheBottomCornersAndColourOpensTheColourScreen)
 {
     useEnvironment(GetParam());
+    placeButtonsApart();
     const auto toolbar = makeToolbar();
     ASSERT_TRUE(toolbar->colorBtn());
     EXPECT_FALSE(toolbar->randomBtn());

@@ -75,6 +75,9 @@ TEST(CharacterUndoQueue, UndoWalksBackThroughTheStatesTheUserSaw)
         {"the colour screen after an undo", "C WD WH WHS U XHc U U", {"H", "D", "-"}},
         {"an edited avatar is taken back to the queue", "C WD Xsaved U", {"D"}},
         {"wears without a clear keep the state before", "XA WB U U", {"A", "-"}},
+        {"a wear that changes nothing is not kept again", "C WD WH WH U U", {"D", "-"}},
+        {"nor a wear back to the state shown after an undo", "C WD WH WS U WH U U", {"H", "D", "-"}},
+        {"nor the state before a wear when it is the newest", "C WD WH XH WS U U", {"H", "D"}},
     };
     for (const auto& row : cases) EXPECT_EQ(shownAfterUndos(row.trace), row.shown) << row.what;
 }
