@@ -52,10 +52,11 @@ double prepareCatalogue(const std::shared_ptr<const pugi::xml_document>& config,
     return secondsOf([&] { catalogue.setCharacterAssetXML(characterData); });
 }
 
-// Each iteration is one whole parse of the shipped catalogue, step by step on the frames of the clock; the
-// iteration's time is its slowest step, which must stay well inside a frame (the budget is 4 ms). On a busy
-// machine a single step now and then loses the processor, so the counters give each step's median over all
-// parses (the slowest of those is the figure to hold against the budget) beside the worst single time seen.
+// Each iteration is one whole parse of the shipped catalogue on the frames of the clock, as many steps a frame
+// as fit the frame's budget; the iteration's time is its slowest frame of steps, which must stay well inside a
+// frame (the budget is 4 ms). On a busy machine a frame now and then loses the processor, so the counters give
+// each frame's median over all parses (the slowest of those is the figure to hold against the budget) beside
+// the worst single time seen; "steps" counts the frames.
 void BM_CatalogueParseStep(benchmark::State& state)
 {
     const auto config = shippedDocument("app_config.xml");
