@@ -68,8 +68,9 @@ e2e_wait_yellow 02-start "$new_x" "$new_face_y" 60
 sleep 4
 e2e_shot 02-start
 check_resident_memory "at the start screen" 240
-# The web engine is loaded with the first web view, not before.
+# The web engine, and the graphics driver it draws through, are loaded with the first web view, not before.
 ! grep -q WebEngineCore "/proc/$program/maps" || e2e_fail "the web engine is loaded before any web view opened"
+! grep -qE '_dri\.so|libLLVM' "/proc/$program/maps" || e2e_fail "the graphics driver is loaded before any web view opened"
 
 # The randomiser: a random avatar once the busy overlay has gone, another on each shuffle.
 e2e_click "$random_x" "$random_y"

@@ -75,9 +75,6 @@ int HostApplication::show(const StartOptions& options, char* programName)
     // The command line is the program's own; Qt gets none of it.
     int qtArgc = programName ? 1 : 0;
     char* qtArgv[] = {programName, nullptr};
-    // The web engine, loaded with the first web view, draws through an OpenGL context shared with the
-    // application's; Qt makes that one only as the application is built, never later.
-    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     // A widget application, so the desktop's file dialogs can be shown over the window.
     QApplication app(qtArgc, qtArgv);
     QApplication::setApplicationName("Quillmoor");
