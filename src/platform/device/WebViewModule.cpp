@@ -2,7 +2,7 @@
 
 #include "platform/device/UnavailableWebView.h"
 
-#include <QCoreApplication>
+#include <QApplication>
 #include <QLibrary>
 #include <QOpenGLContext>
 
@@ -49,6 +49,11 @@ MakeWebView entry()
 
 std::shared_ptr<WebView> WebViewModule::create()
 {
+    // The engine's window is a widget: without the widget application it cannot be made.
+    if (!qobject_cast<QApplication*>(QCoreApplication::instance())) {
+        std::cerr << "quillmoor: the web view needs the widget application; it is closed\n";
+        return std::make_shared<UnavailableWebView>();
+    }
     if (const MakeWebView make = entry()) return std::shared_ptr<WebView>(make());
     return std::make_shared<UnavailableWebView>();
 }

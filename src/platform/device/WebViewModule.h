@@ -10,8 +10,8 @@ class WebView;
 // one, the program holds neither the engine nor the graphics driver it sets up as it loads.
 class WebViewModule {
 public:
-    // A view of the web engine; when the module cannot be loaded (it says why on standard error), a view
-    // that reports itself closed by the user as soon as it is opened.
+    // A view of the web engine; without the widget application, or when the module cannot be loaded (it
+    // says why on standard error), a view that reports itself closed by the user as soon as it is opened.
     static std::shared_ptr<WebView> create();
 };
 

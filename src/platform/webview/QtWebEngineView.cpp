@@ -2,7 +2,7 @@
 
 #include "platform/webview/QtQuietWebEnginePage.h"
 
-#include <QApplication>
+#include <QCoreApplication>
 #include <QGuiApplication>
 #include <QShortcut>
 #include <QVBoxLayout>
@@ -13,7 +13,6 @@
 #include <QWindow>
 
 #include <cmath>
-#include <iostream>
 
 namespace qm {
 
@@ -62,12 +61,6 @@ QtWebEngineView::~QtWebEngineView()
 
 void QtWebEngineView::open(const Rectangle& viewport)
 {
-    if (!qobject_cast<QApplication*>(QCoreApplication::instance())) {
-        std::cerr << "quillmoor: the web view needs the widget application; it is closed\n";
-        m_context = std::make_unique<QObject>();
-        QMetaObject::invokeMethod(m_context.get(), [this] { tellClosedByUser(); }, Qt::QueuedConnection);
-        return;
-    }
     if (!m_window) makeWindow();
     placeOverProgram(viewport);
     m_window->show();

@@ -14,8 +14,7 @@ namespace qm {
 
 // The web view on Qt WebEngine: a window of its own laid over the program's window at the viewport, closed
 // by Escape or its close button. Every view of the run shares one off-the-record profile, so cookies and
-// caches stay in memory and are gone when the program ends. It needs the widget application; without one,
-// opening reports the view as closed by the user.
+// caches stay in memory and are gone when the program ends. It needs the widget application.
 class QtWebEngineView : public WebView {
 public:
     QtWebEngineView();

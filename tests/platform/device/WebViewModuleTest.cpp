@@ -6,8 +6,9 @@
 namespace qm {
 namespace {
 
-// The test programs have no web view module beside them: the view made in its place must still end the
-// flow that opened it, as a closing by the user that comes later, never inside the call.
+// The test programs run a plain GUI application, not the widget application, and have no web view
+// module beside them: the view made in its place must still end the flow that opened it, as a closing by
+// the user that comes later, never inside the call.
 TEST(WebViewModule, WithoutTheModuleAViewReportsItselfClosedAfterOpening)
 {
     WebView::reset();
