@@ -22,13 +22,20 @@ struct ParseState {
     std::string error;
 };
 
-std::optional<int> stageSide(std::string_view text)
+// The whole of `text` as a number from 1 to `max`; nothing for anything else.
+template <class Number>
+std::optional<Number> wholeNumberUpTo(std::string_view text, Number max)
 {
-    int value = 0;
+    Number value = 0;
     const auto [end, status] = std::from_chars(text.data(), text.data() + text.size(), value);
     if (status != std::errc() || end != text.data() + text.size()) return std::nullopt;
-    if (value < 1 || value > StartOptions::MAX_STAGE_SIDE) return std::nullopt;
+    if (value < 1 || value > max) return std::nullopt;
     return value;
+}
+
+std::optional<int> stageSide(std::string_view text)
+{
+    return wholeNumberUpTo(text, StartOptions::MAX_STAGE_SIDE);
 }
 
 std::optional<StageSize> stageSize(std::string_view text)
@@ -39,15 +46,6 @@ std::optional<StageSize> stageSize(std::string_view text)
     const auto height = stageSide(text.substr(x + 1));
     if (!width || !height) return std::nullopt;
     return StageSize{*width, *height};
-}
-
-std::optional<std::size_t> pictureMemory(std::string_view text)
-{
-    std::size_t value = 0;
-    const auto [end, status] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (status != std::errc() || end != text.data() + text.size()) return std::nullopt;
-    if (value < 1 || value > StartOptions::MAX_PICTURE_MEMORY_MIB) return std::nullopt;
-    return value;
 }
 
 bool isEnvironment(const std::string& value)
@@ -86,7 +84,7 @@ bool apply(const std::string& name, const std::string& value, ParseState& state)
             return false;
         }
     } else if (name == "--picture-memory") {
-        const auto mib = pictureMemory(value);
+        const auto mib = wholeNumberUpTo(value, StartOptions::MAX_PICTURE_MEMORY_MIB);
         if (!mib) {
             state.error = "--picture-memory needs a whole number of MiB from 1 to " +
                           std::to_string(StartOptions::MAX_PICTURE_MEMORY_MIB) + ", not \"" + value + "\"";
