@@ -192,19 +192,25 @@ struct BitmapData::Impl : CachedPixels {
         size = image.size();
     }
 
+    void decodeIfLetGo()
+    {
+        if (image.isNull()) image = kept(converted(decodedImage(*encoded), transparent), transparent, visible->second);
+    }
+
     const QImage& pixels()
     {
         if (!encoded) return image;
-        if (image.isNull()) image = kept(converted(decodedImage(*encoded), transparent), transparent, visible->second);
+        decodeIfLetGo();
         if (!decodedBytes) decodedBytes = residentBytes(image);
         DecodedPictureCache::instance().use(*this, *decodedBytes);
         return image;
     }
 
+    // Not counted as a use first: the pixels leave the cache, so no other picture need make room for them.
     QImage& ownPixels()
     {
-        pixels();
         if (encoded) {
+            decodeIfLetGo();
             DecodedPictureCache::instance().forget(*this);
             encoded.reset();
         }
