@@ -326,8 +326,13 @@ void TextField::paintCaret(RenderContext& context) const
 double TextField::textTop() const
 {
     if (m_type != TextFieldType::Input) return GUTTER;
-    const double line = m_layout->textHeight() > 0 ? m_layout->textHeight() : m_layout->emptyLineHeight();
-    return std::max(GUTTER, std::round((m_boxHeight - line) / 2));
+    return std::max(GUTTER, std::round((m_boxHeight - contentHeight()) / 2));
+}
+
+// An empty field is as tall as one line of its format.
+double TextField::contentHeight() const
+{
+    return m_text.empty() ? m_layout->emptyLineHeight() : m_layout->textHeight();
 }
 
 bool TextField::showsSelection() const
@@ -351,8 +356,7 @@ void TextField::relayout()
 void TextField::applyAutoSize()
 {
     if (m_autoSize == TextFieldAutoSize::None) return;
-    const double contentHeight = m_text.empty() ? m_layout->emptyLineHeight() : m_layout->textHeight();
-    m_boxHeight = contentHeight + 2 * GUTTER;
+    m_boxHeight = contentHeight() + 2 * GUTTER;
     if (m_wordWrap) return;
     const double newWidth = m_layout->textWidth() + 2 * GUTTER;
     // The anchor (left edge, centre or right edge) keeps its place in the parent, whatever the transform.

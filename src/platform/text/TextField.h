@@ -143,6 +143,7 @@ private:
     void paintCaret(RenderContext& context) const;
     // Where the first line's top lies in the box.
     double textTop() const;
+    double contentHeight() const;
     bool showsSelection() const;
 
     std::u16string m_text;
