@@ -5,7 +5,7 @@
 
 namespace qm {
 
-// Whether the colour screen is open: a swipe ending then was made over the screen, not over the builder.
+// Whether the colour screen is open: a press or a swipe then is made over the screen, not over the builder.
 inline bool colourScreenOpen()
 {
     const auto screen = Model::instance().colorPickerScrim();

@@ -612,7 +612,9 @@ void Picker::onArrowClick(MouseEvent& event)
 
 void Picker::onPress(MouseEvent& event)
 {
-    if (!shownOnStage(*this) || globalToLocal({event.stageX(), event.stageY()}).y >= SWIPE_AREA * m_stageHeight)
+    // A press over the open colour screen is the screen's: the page beneath stays where it is.
+    if (!shownOnStage(*this) || colourScreenOpen() ||
+        globalToLocal({event.stageX(), event.stageY()}).y >= SWIPE_AREA * m_stageHeight)
         return;
     m_pressPoint = m_pointer = {event.stageX(), event.stageY()};
     Stage& bus = *stage();
@@ -639,10 +641,10 @@ void Picker::onRelease(MouseEvent& event)
     Stage& bus = *stage();
     bus.removeEventListener(MouseEvent::MOUSE_MOVE, this, &Picker::onPointerMove);
     bus.removeEventListener(MouseEvent::MOUSE_UP, this, &Picker::onRelease);
-    if (colourScreenOpen()) return;
     const double dx = event.stageX() - m_pressPoint.x;
     const double dy = event.stageY() - m_pressPoint.y;
-    if (std::abs(dy) > SWIPE_MIN && std::abs(dx) < SWIPE_MAX_ACROSS && !Model::instance().textFieldFocus()) {
+    if (std::abs(dy) > SWIPE_MIN && std::abs(dx) < SWIPE_MAX_ACROSS && !Model::instance().textFieldFocus() &&
+        !colourScreenOpen()) {
         if (dy < 0)
             nextCategory();
         else

@@ -472,8 +472,10 @@ TEST_P(PickerFlowTest, SwipesChangeNothingWhileTheColourScreenIsOpen)
     screen->activate();
     swipeVertically(-60);
     EXPECT_EQ(m_picker->category(), HAIR) << "no next page";
+    EXPECT_EQ(m_picker->currentPage()->y(), 0) << "the page the finger moved is back in place";
     swipeVertically(60);
     EXPECT_EQ(m_picker->category(), HAIR) << "no previous page";
+    EXPECT_EQ(m_picker->currentPage()->y(), 0) << "the page the finger moved is back in place";
     m_harness.swipe({300, 200}, {269, 210}, 3);
     settleSlides();
     EXPECT_EQ(dynamic_cast<Category&>(*m_picker->currentPage()).carousel()->selectedPos(), item) << "no item step";
