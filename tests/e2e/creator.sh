@@ -57,8 +57,8 @@ e2e_start_screen
 e2e_start_program "--browser=$environment"
 program=$(pgrep -P "${E2E_PIDS[-1]}" -x quillmoor | head -n1)
 [ -n "$program" ] || e2e_fail "no quillmoor process under scripts/run"
-print_time_to_start_screen
 e2e_wait_drawn 01-loading 20
+print_time_to_start_screen
 
 size=$(xdotool getwindowgeometry "$E2E_WINDOW" | sed -n 's/.*Geometry: //p')
 [ "$size" = "$stage" ] || e2e_fail "window is $size, not the $environment stage $stage"
