@@ -104,7 +104,11 @@ int main(int argc, char** argv)
     }
     bool written = true;
     for (const SheetPage& page : {SheetPage{"flagShip", 990, 600}, SheetPage{"mobileSite", 480, 800},
-                                  SheetPage{"mobileApp", 480, 800}})
-        written = writeWidgetSheet(installDirectory, page, folder) && writeGallerySheet(page, folder) && written;
+                                  SheetPage{"mobileApp", 480, 800}}) {
+        // Each sheet is written whether or not the one before could be.
+        const bool widgets = writeWidgetSheet(installDirectory, page, folder);
+        const bool gallery = writeGallerySheet(page, folder);
+        written = widgets && gallery && written;
+    }
     return written ? 0 : 1;
 }
