@@ -33,8 +33,7 @@ LocalSiteReply answer(const std::string& error, const std::string& loginId = {})
 
 SiteAccountRoutes::SiteAccountRoutes(std::vector<Account> accounts, std::chrono::milliseconds sessionLifetime,
                                      std::chrono::milliseconds firstPause)
-    : m_accounts(std::move(accounts)), m_sessionLifetime(sessionLifetime), m_firstPause(firstPause),
-      m_sessions(sessionLifetime, MAX_SESSIONS)
+    : m_accounts(std::move(accounts)), m_firstPause(firstPause), m_sessions(sessionLifetime, MAX_SESSIONS)
 {
 }
 
@@ -78,7 +77,7 @@ LocalSiteReply SiteAccountRoutes::signIn(const LocalSiteRequest& request)
     const std::string token = AsciiText::randomHex(SESSION_TOKEN_DIGITS);
     m_sessions.add(token, account->loginId);
     LocalSiteReply reply = answer({}, account->loginId);
-    const auto maxAge = std::chrono::duration_cast<std::chrono::seconds>(m_sessionLifetime).count();
+    const auto maxAge = std::chrono::duration_cast<std::chrono::seconds>(m_sessions.lifetime()).count();
     reply.headers.emplace_back("Set-Cookie", SESSION_COOKIE + "=" + token + "; Path=/; Max-Age=" +
                                                  std::to_string(maxAge) + "; HttpOnly; SameSite=Strict");
     return reply;

@@ -59,7 +59,6 @@ private:
     std::chrono::milliseconds pauseAfter(int refusals) const;
 
     std::vector<Account> m_accounts;
-    std::chrono::milliseconds m_sessionLifetime;
     std::chrono::milliseconds m_firstPause;
     // The login id by session token.
     SiteExpiringTokens m_sessions;

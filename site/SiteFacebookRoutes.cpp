@@ -177,7 +177,7 @@ bool SiteFacebookRoutes::storePhoto(const std::vector<std::uint8_t>& png, const 
     id = std::to_string(number);
     const std::string stem = "photo-" + id;
     return SiteFile::replace(folder / (stem + ".txt"), caption) &&
-           SiteFile::replace(folder / (stem + ".png"), std::string_view(reinterpret_cast<const char*>(png.data()), png.size()));
+           SiteFile::replace(folder / (stem + ".png"), png);
 }
 
 // The registered address exactly, port included; only the query is the client's own.

@@ -20,6 +20,11 @@ bool SiteFile::replace(const std::filesystem::path& path, std::string_view bytes
     return !error;
 }
 
+bool SiteFile::replace(const std::filesystem::path& path, const std::vector<std::uint8_t>& bytes)
+{
+    return replace(path, std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
+}
+
 std::optional<std::string> SiteFile::read(const std::filesystem::path& path)
 {
     std::ifstream in(path, std::ios::binary);

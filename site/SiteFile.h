@@ -1,9 +1,11 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace qm {
 
@@ -13,6 +15,8 @@ class SiteFile {
 public:
     // Makes the folder when it is missing. False when the file could not be written.
     static bool replace(const std::filesystem::path& path, std::string_view bytes);
+    // The same for bytes held as requests and pictures hold them.
+    static bool replace(const std::filesystem::path& path, const std::vector<std::uint8_t>& bytes);
     // None when the file is missing or cannot be read.
     static std::optional<std::string> read(const std::filesystem::path& path);
 };

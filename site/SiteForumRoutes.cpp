@@ -53,7 +53,7 @@ LocalSiteReply SiteForumRoutes::upload(const LocalSiteRequest& request) const
     if (id.empty()) return resultReply("failure", 403);
     const std::optional<int> emotion = emotionOf(request.queryValue("emotion"));
     if (!emotion || !SitePicture::isPng(request.body)) return resultReply("failure", 400);
-    if (!SiteFile::replace(fileOf(id, *emotion), request.bodyText())) return resultReply("failure", 500);
+    if (!SiteFile::replace(fileOf(id, *emotion), request.body)) return resultReply("failure", 500);
     return resultReply("success");
 }
 

@@ -2,14 +2,11 @@
 
 #include "site/LocalSite.h"
 #include "site/SiteAccountRoutes.h"
+#include "site/SiteFile.h"
 
 #include <pugixml.hpp>
 
-#include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <regex>
-#include <sstream>
 
 namespace qm {
 
@@ -31,21 +28,6 @@ bool isSavedList(const std::string& text)
     pugi::xml_document document;
     return document.load_buffer(text.data(), text.size()) &&
            std::string_view(document.document_element().name()) == "characters";
-}
-
-// Written beside the old file and renamed over it, so a failed write never costs the stored list.
-bool replaceFile(const std::string& path, const std::string& text)
-{
-    const std::string temporary = path + ".tmp";
-    {
-        std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
-        out << text;
-        out.flush();
-        if (!out) return false;
-    }
-    std::error_code error;
-    std::filesystem::rename(temporary, path, error);
-    return !error;
 }
 
 }  // namespace
@@ -87,22 +69,18 @@ LocalSiteReply SiteGalleryRoutes::save(const LocalSiteRequest& request) const
     if (id.empty() || request.formValue("userID") != id) return refusal(403, "not signed in as this user");
     const std::string list = request.formValue("xml");
     if (!isSavedList(list)) return refusal(400, "not a saved list");
-    std::error_code folderError;
-    std::filesystem::create_directories(m_folder, folderError);
-    if (!replaceFile(fileOf(id), list)) return refusal(500, "could not store the list");
+    if (!SiteFile::replace(fileOf(id), list)) return refusal(500, "could not store the list");
     return LocalSiteReply::xml("<result success=\"true\"><error/></result>");
 }
 
 std::optional<std::string> SiteGalleryRoutes::storedList(const std::string& loginId) const
 {
-    std::ifstream in(fileOf(loginId), std::ios::binary);
-    if (!in) return std::nullopt;
-    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    return SiteFile::read(fileOf(loginId));
 }
 
-std::string SiteGalleryRoutes::fileOf(const std::string& loginId) const
+std::filesystem::path SiteGalleryRoutes::fileOf(const std::string& loginId) const
 {
-    return (std::filesystem::path(m_folder) / (loginId + ".xml")).string();
+    return std::filesystem::path(m_folder) / (loginId + ".xml");
 }
 
 }  // namespace qm

@@ -3,6 +3,7 @@
 #include "site/LocalSiteReply.h"
 #include "site/LocalSiteRequest.h"
 
+#include <filesystem>
 #include <memory>
 #include <optional>
 #include <string>
@@ -33,7 +34,7 @@ public:
     std::optional<std::string> storedList(const std::string& loginId) const;
 
 private:
-    std::string fileOf(const std::string& loginId) const;
+    std::filesystem::path fileOf(const std::string& loginId) const;
 
     std::shared_ptr<const SiteAccountRoutes> m_accounts;
     std::string m_folder;

@@ -90,7 +90,8 @@ protected:
 
 struct HostCase {
     std::string host;
-    int portOffset;
+    // From the site's own port; none for a Host without a port.
+    std::optional<int> portOffset;
     bool isAnswered;
 };
 
@@ -100,8 +101,8 @@ class LocalSiteHostTest : public LocalSiteLimitsTest, public ::testing::WithPara
 TEST_P(LocalSiteHostTest, OnlyRequestsAddressedToTheSiteItselfReachARoute)
 {
     const HostCase& host = GetParam();
-    const std::string hostLine =
-        host.host.empty() ? "" : "Host: " + host.host + ":" + std::to_string(m_site.port() + host.portOffset) + "\r\n";
+    const std::string port = host.portOffset ? ":" + std::to_string(m_site.port() + *host.portOffset) : "";
+    const std::string hostLine = host.host.empty() ? "" : "Host: " + host.host + port + "\r\n";
     const int status = statusOf(m_site, "POST /upload HTTP/1.1\r\n" + hostLine + "Content-Length: 2\r\n\r\nok");
     EXPECT_EQ(status, host.isAnswered ? 200 : 421);
     EXPECT_EQ(m_uploads, host.isAnswered ? 1 : 0);
@@ -111,13 +112,7 @@ INSTANTIATE_TEST_SUITE_P(Hosts, LocalSiteHostTest,
                          ::testing::Values(HostCase{"127.0.0.1", 0, true}, HostCase{"localhost", 0, true},
                                            HostCase{"LocalHost", 0, true}, HostCase{"rebound.example", 0, false},
                                            HostCase{"127.0.0.1", 1, false}, HostCase{"127.0.0.1.rebound.example", 0, false},
-                                           HostCase{"", 0, false}));
-
-TEST_F(LocalSiteLimitsTest, ARequestWithoutItsPortInTheHostIsRefused)
-{
-    EXPECT_EQ(statusOf(m_site, "GET /upload HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n"), 421);
-    EXPECT_EQ(m_uploads, 0);
-}
+                                           HostCase{"", 0, false}, HostCase{"127.0.0.1", std::nullopt, false}));
 
 class LocalSiteSlowClientTest : public ::testing::Test {
 protected:

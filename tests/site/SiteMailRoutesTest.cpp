@@ -1,13 +1,13 @@
 #include "site/SiteMailRoutes.h"
 
 #include "SiteRequests.h"
+#include "site/SiteFile.h"
 
 #include <gtest/gtest.h>
 
 #include <ctime>
 #include <filesystem>
 #include <fstream>
-#include <iterator>
 #include <string>
 
 namespace qm {
@@ -15,15 +15,9 @@ namespace {
 
 const std::string MARKER = "*AVATAR*";
 
-bool isAccepted(const LocalSiteReply& reply)
-{
-    return SiteRequests::bodyOf(reply).find("success=\"true\"") != std::string::npos;
-}
-
 std::string contentOf(const std::string& path)
 {
-    std::ifstream in(path, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), {});
+    return SiteFile::read(path).value_or(std::string());
 }
 
 class SiteMailRoutesTest : public ::testing::Test {
@@ -46,7 +40,7 @@ class SiteMailLayoutTest : public SiteMailRoutesTest, public ::testing::WithPara
 TEST_P(SiteMailLayoutTest, ThePictureIsInlineExactlyWhenTheTextShowsIt)
 {
     const LayoutCase& layout = GetParam();
-    ASSERT_TRUE(isAccepted(m_mail.handle(SiteRequests::mail(layout.message, SiteRequests::png()))));
+    ASSERT_TRUE(SiteRequests::isAccepted(m_mail.handle(SiteRequests::mail(layout.message, SiteRequests::png()))));
     ASSERT_EQ(m_mail.outbox().size(), 1u);
     const std::string mail = contentOf(m_mail.outbox().front());
     EXPECT_NE(mail.find("\r\nContent-Type: " + layout.bodyType + ";"), std::string::npos) << mail.substr(0, 600);
@@ -75,7 +69,7 @@ TEST_F(SiteMailRoutesTest, AMailIsWrittenEvenWhenEveryNameOfTheOldKindIsTaken)
             std::ofstream(m_folder + "/" + name) << "taken";
         }
     }
-    ASSERT_TRUE(isAccepted(m_mail.handle(SiteRequests::mail("hi", SiteRequests::png()))));
+    ASSERT_TRUE(SiteRequests::isAccepted(m_mail.handle(SiteRequests::mail("hi", SiteRequests::png()))));
     ASSERT_EQ(m_mail.outbox().size(), 1u);
     EXPECT_NE(contentOf(m_mail.outbox().front()).find("MIME-Version: 1.0"), std::string::npos);
 }
@@ -83,7 +77,9 @@ TEST_F(SiteMailRoutesTest, AMailIsWrittenEvenWhenEveryNameOfTheOldKindIsTaken)
 TEST_F(SiteMailRoutesTest, EveryMailHasAFileOfItsOwnAndOnlyTheLatestAreListed)
 {
     const std::size_t sent = SiteMailRoutes::MAX_LISTED + 5;
-    for (std::size_t i = 0; i < sent; ++i) ASSERT_TRUE(isAccepted(m_mail.handle(SiteRequests::mail("hi", SiteRequests::png()))));
+    for (std::size_t i = 0; i < sent; ++i) {
+        ASSERT_TRUE(SiteRequests::isAccepted(m_mail.handle(SiteRequests::mail("hi", SiteRequests::png()))));
+    }
     EXPECT_EQ(m_mail.outbox().size(), SiteMailRoutes::MAX_LISTED);
     std::size_t files = 0;
     for (const auto& entry : std::filesystem::directory_iterator(m_folder)) files += entry.path().extension() == ".eml";

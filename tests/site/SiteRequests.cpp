@@ -77,6 +77,11 @@ std::string SiteRequests::bodyOf(const LocalSiteReply& reply)
     return std::string(reply.body.begin(), reply.body.end());
 }
 
+bool SiteRequests::isAccepted(const LocalSiteReply& reply)
+{
+    return bodyOf(reply).find("success=\"true\"") != std::string::npos;
+}
+
 std::string SiteRequests::header(const LocalSiteReply& reply, const std::string& name)
 {
     for (const auto& [key, value] : reply.headers) {

@@ -26,6 +26,8 @@ public:
     // A photo with a caption for the Facebook stand-in.
     static LocalSiteRequest photo(const std::string& token, const std::vector<std::uint8_t>& picture);
     static std::string bodyOf(const LocalSiteReply& reply);
+    // Whether the reply is the upload services' `success="true"` result.
+    static bool isAccepted(const LocalSiteReply& reply);
     // The value of the reply's header (the first of that name); empty when it has none.
     static std::string header(const LocalSiteReply& reply, const std::string& name);
 

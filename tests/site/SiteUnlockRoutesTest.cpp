@@ -2,12 +2,12 @@
 
 #include "SiteRequests.h"
 #include "site/SiteAccountRoutes.h"
+#include "site/SiteFile.h"
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <fstream>
-#include <iterator>
 #include <memory>
 #include <string>
 
@@ -71,8 +71,7 @@ TEST_F(SiteUnlockRoutesTest, AStoredFileThatCannotBeReadIsKeptAndTheRequestsFail
     const auto routes = freshService();
     EXPECT_EQ(routes->add(request(SiteUnlockRoutes::ADD_PATH, "1086")).status, 500);
     EXPECT_EQ(list(*routes).status, 500);
-    std::ifstream in(file);
-    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), "<objects><object id=");
+    EXPECT_EQ(SiteFile::read(file), "<objects><object id=");
 }
 
 TEST_F(SiteUnlockRoutesTest, WithoutASessionNothingIsKept)

@@ -46,8 +46,7 @@ protected:
 
     bool mailTakes(const Picture& picture)
     {
-        return SiteRequests::bodyOf(m_mail.handle(SiteRequests::mail("hi", picture))).find("success=\"true\"") !=
-               std::string::npos;
+        return SiteRequests::isAccepted(m_mail.handle(SiteRequests::mail("hi", picture)));
     }
     bool forumTakes(const Picture& picture)
     {
