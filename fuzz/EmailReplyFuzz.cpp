@@ -6,7 +6,6 @@
 #include "dialogs/DialogInput.h"
 #include "dialogs/EmailScrim.h"
 #include "platform/display/BitmapData.h"
-#include "platform/net/FakeTransport.h"
 #include "platform/time/Clock.h"
 #include "support/FuzzInput.h"
 #include "support/FuzzSession.h"
@@ -50,7 +49,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::shared_ptr<EmailScrim> dialog = openFilledIn(stage);
     stage.click(*dialog->button(EmailScrim::SEND_BUTTON));
     FuzzSession::settle();
-    if (FuzzStage::answerOpen(session.transport(), status, input.text()) != 1) __builtin_trap();
+    if (session.answerOpen(status, input.text()) != 1) __builtin_trap();
     const std::string& shown = dialog->message();
     const bool failedShown = shown == dialog->configText(EmailScrim::FAIL_KEY) ||
                              shown == dialog->configText(EmailScrim::NETWORK_FAIL_KEY);

@@ -3,7 +3,7 @@
 // larger than the limit. The input is a status byte, the content type up to a line feed, then the body.
 #include "core/net/SendData.h"
 #include "platform/display/ListenerOwner.h"
-#include "platform/net/FakeTransport.h"
+#include "platform/net/FakeRequest.h"
 #include "platform/net/UrlLoader.h"
 #include "support/FuzzInput.h"
 #include "support/FuzzSession.h"
@@ -61,11 +61,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     Answers answers(LOADS, 0);
     startLoads(owner, answers);
     FuzzSession::settle();
-    for (std::size_t i = 0; i < session.transport().requestCount(); ++i) {
-        FakeRequest& request = session.transport().request(i);
+    session.forEachOpen([&](FakeRequest& request) {
         request.progress(body.size() / 2, body.size());
         request.reply(status, body, contentType);
-    }
+    });
     FuzzSession::settle();
     for (const int count : answers) {
         if (count != 1) __builtin_trap();

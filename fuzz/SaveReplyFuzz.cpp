@@ -63,7 +63,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     stage.click(*dialog->button(SaveScrim::SAVE_BUTTON));
     FuzzSession::settle();
     int answered = 0;
-    for (int round = 0; round < MAX_ROUNDS; ++round) answered += FuzzStage::answerOpen(session.transport(), status, reply);
+    for (int round = 0; round < MAX_ROUNDS; ++round) answered += session.answerOpen(status, reply);
     const std::string& shown = dialog->message();
     const bool failedShown = shown == dialog->configText(SaveScrim::FAIL_MESSAGE);
     if (answered == 0 || dialog->saved() == failedShown || (dialog->saved() && status >= 400) ||
