@@ -7,8 +7,7 @@
 #include "platform/net/UrlLoader.h"
 #include "support/FuzzInput.h"
 #include "support/FuzzSession.h"
-
-#include "platform/display/BitmapData.h"
+#include "support/PictureLimit.h"
 
 #include <array>
 #include <vector>
@@ -25,12 +24,6 @@ constexpr std::size_t LOADS = 5;
 // How often each load was answered.
 using Answers = std::vector<int>;
 
-void checkPicture(const std::shared_ptr<BitmapData>& picture)
-{
-    if (!picture || picture->width() > UrlLoader::MAX_PICTURE_SIDE || picture->height() > UrlLoader::MAX_PICTURE_SIDE)
-        __builtin_trap();
-}
-
 void startLoads(const ListenerOwner& owner, Answers& answers)
 {
     const auto answer = [&answers](std::size_t load) { return [&answers, load](const auto&) { ++answers[load]; }; };
@@ -42,7 +35,7 @@ void startLoads(const ListenerOwner& owner, Answers& answers)
     UrlLoader::loadPicture(
         owner, request,
         [&answers](const std::shared_ptr<BitmapData>& picture) {
-            checkPicture(picture);
+            if (!PictureLimit::holds(picture)) __builtin_trap();
             ++answers[4];
         },
         answer(4));
