@@ -2,9 +2,8 @@
 // why; only a name the bundle holds makes a picture, and none is larger than the picture limit.
 #include "core/device/AssetBundle.h"
 #include "platform/display/Bitmap.h"
-#include "platform/display/BitmapData.h"
-#include "platform/net/UrlLoader.h"
 #include "support/FuzzInput.h"
+#include "support/PictureLimit.h"
 
 #include <cctype>
 #include <set>
@@ -44,10 +43,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     for (const std::string& name : namesIn(input.text())) {
         const std::shared_ptr<Bitmap> picture = reading.bundle->create(name);
         if (!picture) continue;
-        const BitmapDataPtr& pixels = picture->bitmapData();
-        if (!reading.bundle->has(name) || !pixels || pixels->width() > UrlLoader::MAX_PICTURE_SIDE ||
-            pixels->height() > UrlLoader::MAX_PICTURE_SIDE)
-            __builtin_trap();
+        if (!reading.bundle->has(name) || !PictureLimit::holds(picture->bitmapData())) __builtin_trap();
     }
     return 0;
 }

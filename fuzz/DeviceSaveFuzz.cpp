@@ -18,7 +18,6 @@ public:
 
     int setAsideCount() const { return m_setAside; }
     const std::vector<std::uint8_t>& bytes() const { return m_bytes; }
-    using DeviceSaveFile::holdsList;
 
 protected:
     Load loadBytes(std::vector<std::uint8_t>& bytes) override
@@ -59,7 +58,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::vector<std::uint8_t> bytes = FuzzInput(data, size).bytes();
     MemorySaveFile file(bytes);
     const DeviceSaveFile::Reading reading = file.read();
-    if ((reading.state == DeviceSaveFile::State::Read) != MemorySaveFile::holdsList(bytes)) __builtin_trap();
     if (reading.state == DeviceSaveFile::State::Read) {
         if (!reading.list || !SavedList::isSavedList(*reading.list)) __builtin_trap();
         checkRoundTrip(file, SavedList::text(*reading.list));

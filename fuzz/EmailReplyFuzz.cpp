@@ -6,20 +6,16 @@
 #include "dialogs/DialogInput.h"
 #include "dialogs/EmailScrim.h"
 #include "platform/display/BitmapData.h"
-#include "platform/net/FakeTransport.h"
 #include "platform/time/Clock.h"
+#include "support/FuzzDialog.h"
 #include "support/FuzzInput.h"
 #include "support/FuzzSession.h"
 #include "support/FuzzStage.h"
-
-#include <array>
 
 namespace {
 
 using namespace qm;
 
-constexpr std::array STATUSES = {200, 200, 200, 500};
-constexpr double OPENING_MS = 400;
 const std::string RECIPIENT = "friend@example.com";
 
 // The dialog asked, its picture given, and its fields filled in.
@@ -32,7 +28,7 @@ std::shared_ptr<EmailScrim> openFilledIn(FuzzStage& stage)
     SaveShareEvent picture(SaveShareEvent::EMAIL_SNAP_SHOT_COMPLETE,
                            {.bmpData = std::make_shared<BitmapData>(2, 2, true, 0xFF336699)});
     stage.stage().dispatchEvent(picture);
-    Clock::instance().advance(OPENING_MS);
+    Clock::instance().advance(FuzzDialog::OPENING_MS);
     stage.type(*dialog->toInput()->field(), RECIPIENT);
     stage.type(*dialog->fromInput()->field(), "Ann");
     return dialog;
@@ -44,21 +40,19 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 {
     const FuzzSession session;
     FuzzInput input(data, size);
-    const int status = input.takeReplyShape(STATUSES).status;
+    const int status = input.takeReplyShape(FuzzDialog::STATUSES).status;
     FuzzStage::useShippedWeb();
     FuzzStage stage;
     const std::shared_ptr<EmailScrim> dialog = openFilledIn(stage);
     stage.click(*dialog->button(EmailScrim::SEND_BUTTON));
     FuzzSession::settle();
-    if (FuzzStage::answerOpen(session.transport(), status, input.text()) != 1) __builtin_trap();
-    const std::string& shown = dialog->message();
-    const bool failedShown = shown == dialog->configText(EmailScrim::FAIL_KEY) ||
-                             shown == dialog->configText(EmailScrim::NETWORK_FAIL_KEY);
-    if (dialog->sent() == failedShown || (dialog->sent() && shown != dialog->configText("successMessage")) ||
-        (dialog->sent() && status >= 400))
-        __builtin_trap();
-    if (!dialog->sent() && (dialog->toInput()->text() != RECIPIENT || dialog->button(EmailScrim::SEND_BUTTON)->disable()))
-        __builtin_trap();
+    if (session.answerOpen(status, input.text()) != 1) __builtin_trap();
+    FuzzDialog::check(*dialog, {.done = dialog->sent(),
+                                .status = status,
+                                .failureKeys = {EmailScrim::FAIL_KEY, EmailScrim::NETWORK_FAIL_KEY},
+                                .input = *dialog->toInput(),
+                                .typed = RECIPIENT,
+                                .button = EmailScrim::SEND_BUTTON});
     stage.stage().removeChild(dialog.get());
     return 0;
 }

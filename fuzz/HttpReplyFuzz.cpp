@@ -3,12 +3,11 @@
 // larger than the limit. The input is a status byte, the content type up to a line feed, then the body.
 #include "core/net/SendData.h"
 #include "platform/display/ListenerOwner.h"
-#include "platform/net/FakeTransport.h"
+#include "platform/net/FakeRequest.h"
 #include "platform/net/UrlLoader.h"
 #include "support/FuzzInput.h"
 #include "support/FuzzSession.h"
-
-#include "platform/display/BitmapData.h"
+#include "support/PictureLimit.h"
 
 #include <array>
 #include <vector>
@@ -25,12 +24,6 @@ constexpr std::size_t LOADS = 5;
 // How often each load was answered.
 using Answers = std::vector<int>;
 
-void checkPicture(const std::shared_ptr<BitmapData>& picture)
-{
-    if (!picture || picture->width() > UrlLoader::MAX_PICTURE_SIDE || picture->height() > UrlLoader::MAX_PICTURE_SIDE)
-        __builtin_trap();
-}
-
 void startLoads(const ListenerOwner& owner, Answers& answers)
 {
     const auto answer = [&answers](std::size_t load) { return [&answers, load](const auto&) { ++answers[load]; }; };
@@ -42,7 +35,7 @@ void startLoads(const ListenerOwner& owner, Answers& answers)
     UrlLoader::loadPicture(
         owner, request,
         [&answers](const std::shared_ptr<BitmapData>& picture) {
-            checkPicture(picture);
+            if (!PictureLimit::holds(picture)) __builtin_trap();
             ++answers[4];
         },
         answer(4));
@@ -61,11 +54,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     Answers answers(LOADS, 0);
     startLoads(owner, answers);
     FuzzSession::settle();
-    for (std::size_t i = 0; i < session.transport().requestCount(); ++i) {
-        FakeRequest& request = session.transport().request(i);
+    session.forEachOpen([&](FakeRequest& request) {
         request.progress(body.size() / 2, body.size());
         request.reply(status, body, contentType);
-    }
+    });
     FuzzSession::settle();
     for (const int count : answers) {
         if (count != 1) __builtin_trap();

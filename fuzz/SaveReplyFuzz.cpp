@@ -9,20 +9,17 @@
 #include "core/util/SharedXml.h"
 #include "platform/display/ListenerOwner.h"
 #include "platform/time/Clock.h"
+#include "support/FuzzDialog.h"
 #include "support/FuzzInput.h"
 #include "support/FuzzSession.h"
 #include "support/FuzzStage.h"
 
 #include <pugixml.hpp>
 
-#include <array>
-
 namespace {
 
 using namespace qm;
 
-constexpr std::array STATUSES = {200, 200, 200, 500};
-constexpr double OPENING_MS = 400;
 // The gallery's fetch before the save, the save, and a spare.
 constexpr int MAX_ROUNDS = 3;
 const std::string NAME = "Pip";
@@ -46,7 +43,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 {
     const FuzzSession session;
     FuzzInput input(data, size);
-    const int status = input.takeReplyShape(STATUSES).status;
+    const int status = input.takeReplyShape(FuzzDialog::STATUSES).status;
     const std::string reply = input.text();
     FuzzStage::useShippedWeb();
     Model::instance().setQmLoginId("123");
@@ -58,19 +55,19 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     stage.stage().addChild(dialog);
     SaveShareEvent open(SaveShareEvent::SAVE_DATA);
     stage.stage().dispatchEvent(open);
-    Clock::instance().advance(OPENING_MS);
+    Clock::instance().advance(FuzzDialog::OPENING_MS);
     stage.type(*dialog->nameInput()->field(), NAME);
     stage.click(*dialog->button(SaveScrim::SAVE_BUTTON));
     FuzzSession::settle();
     int answered = 0;
-    for (int round = 0; round < MAX_ROUNDS; ++round) answered += FuzzStage::answerOpen(session.transport(), status, reply);
-    const std::string& shown = dialog->message();
-    const bool failedShown = shown == dialog->configText(SaveScrim::FAIL_MESSAGE);
-    if (answered == 0 || dialog->saved() == failedShown || (dialog->saved() && status >= 400) ||
-        (dialog->saved() && shown != dialog->configText("successMessage")))
-        __builtin_trap();
-    if (!dialog->saved() && (dialog->nameInput()->text() != NAME || dialog->button(SaveScrim::SAVE_BUTTON)->disable()))
-        __builtin_trap();
+    for (int round = 0; round < MAX_ROUNDS; ++round) answered += session.answerOpen(status, reply);
+    if (answered == 0) __builtin_trap();
+    FuzzDialog::check(*dialog, {.done = dialog->saved(),
+                                .status = status,
+                                .failureKeys = {SaveScrim::FAIL_MESSAGE},
+                                .input = *dialog->nameInput(),
+                                .typed = NAME,
+                                .button = SaveScrim::SAVE_BUTTON});
     stage.stage().removeChild(dialog.get());
     return 0;
 }

@@ -5,7 +5,6 @@
 #include "core/device/MobileData.h"
 #include "core/gallery/SavedList.h"
 #include "core/gallery/WebGallery.h"
-#include "platform/net/FakeTransport.h"
 #include "support/FuzzInput.h"
 #include "support/FuzzSession.h"
 
@@ -16,27 +15,18 @@ using namespace qm;
 const WebGallery::Addresses ADDRESSES{"https://site.example/gallery/", "https://site.example/save"};
 const std::string LOGIN_ID = "123";
 
-// Answers every request still open with the text.
-void answerOpen(FakeTransport& transport, const std::string& text)
-{
-    for (std::size_t i = 0; i < transport.requestCount(); ++i) {
-        if (transport.request(i).isOpen()) transport.request(i).reply(200, text, "text/xml");
-    }
-    FuzzSession::settle();
-}
-
-void webGallery(FakeTransport& transport, const std::string& text, const pugi::xml_node& character)
+void webGallery(const FuzzSession& session, const std::string& text, const pugi::xml_node& character)
 {
     WebGallery gallery;
     gallery.fetch(ADDRESSES, LOGIN_ID, [](const std::string&) {});
     FuzzSession::settle();
-    answerOpen(transport, text);
+    session.answerOpen(200, text);
     gallery.save(ADDRESSES, LOGIN_ID, character, [](const SendData::Reply&) {}, [](const std::string&) {});
     FuzzSession::settle();
-    answerOpen(transport, text);
+    session.answerOpen(200, text);
     if (gallery.currentXML()) gallery.overwrite(ADDRESSES, LOGIN_ID, gallery.currentXML());
     FuzzSession::settle();
-    answerOpen(transport, "<ok/>");
+    session.answerOpen(200, "<ok/>");
 }
 
 void deviceGallery(const std::shared_ptr<const pugi::xml_document>& list, const pugi::xml_node& character)
@@ -56,7 +46,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const FuzzSession session;
     const FuzzInput input(data, size);
     const CharacterXml::Document character = CharacterXml::makeCharacter("fuzz", 0);
-    webGallery(session.transport(), input.text(), CharacterXml::characterOf(*character));
+    webGallery(session, input.text(), CharacterXml::characterOf(*character));
     const std::shared_ptr<const pugi::xml_document> list = input.xml();
     if (!list) return 0;
     SavedList::isSavedList(*list);

@@ -4,8 +4,6 @@
 #include "core/model/LoginId.h"
 #include "core/model/Model.h"
 #include "core/startup/SignInCheck.h"
-#include "platform/net/FakeRequest.h"
-#include "platform/net/FakeTransport.h"
 #include "platform/time/Clock.h"
 #include "support/FuzzInput.h"
 #include "support/FuzzSession.h"
@@ -32,11 +30,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     check.start(LOGIN_URL, [&wentOn] { ++wentOn; });
     FuzzSession::settle();
     if (late) Clock::instance().advance(SignInCheck::FALLBACK_MS + 1);
-    for (std::size_t i = 0; i < session.transport().requestCount(); ++i) {
-        FakeRequest& request = session.transport().request(i);
-        if (request.isOpen()) request.reply(status, input.bytes(), "text/xml");
-    }
-    FuzzSession::settle();
+    session.answerOpen(status, input.text());
     Clock::instance().advance(SignInCheck::FALLBACK_MS + 1);
     const Model& model = Model::instance();
     if (wentOn != 1 || !check.isSettled()) __builtin_trap();

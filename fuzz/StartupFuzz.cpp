@@ -6,7 +6,6 @@
 #include "core/startup/QuillmoorAvatar.h"
 #include "platform/media/ArtLibrary.h"
 #include "platform/net/FakeRequest.h"
-#include "platform/net/FakeTransport.h"
 #include "platform/time/Clock.h"
 #include "support/FuzzInput.h"
 #include "support/FuzzSession.h"
@@ -61,14 +60,6 @@ void answer(FakeRequest& request, const std::vector<std::uint8_t>& configuration
     }
 }
 
-void serveOpen(FakeTransport& transport, const std::vector<std::uint8_t>& configuration)
-{
-    for (std::size_t i = 0; i < transport.requestCount(); ++i) {
-        FakeRequest& request = transport.request(i);
-        if (request.isOpen()) answer(request, configuration);
-    }
-}
-
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
@@ -81,7 +72,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         {{QuillmoorAvatar::BROWSER, Model::FLAG_SHIP}, {QuillmoorAvatar::LOCAL_APP_CONFIG, CONFIGURATION}}, {});
     stage.stage().addChild(module);
     for (int frame = 0; frame < MAX_FRAMES; ++frame) {
-        serveOpen(session.transport(), configuration);
+        session.forEachOpen([&configuration](FakeRequest& request) { answer(request, configuration); });
         if (module->step() == QuillmoorAvatar::Step::Built || module->hasStopped()) break;
         Clock::instance().advanceFrames(1);
     }

@@ -9,8 +9,6 @@
 #include "dialogs/UnlockScrim.h"
 #include "platform/display/ListenerOwner.h"
 #include "platform/display/Stage.h"
-#include "platform/net/FakeRequest.h"
-#include "platform/net/FakeTransport.h"
 #include "support/FuzzCatalogue.h"
 #include "support/FuzzInput.h"
 #include "support/FuzzSession.h"
@@ -27,19 +25,6 @@ constexpr std::array STATUSES = {200, 200, 500};
 const std::string SUCCESS = "<response><result>success</result></response>";
 // The locked item the share unlocks.
 constexpr int SHARED_ITEM = 1086;
-
-// Answers the open request to the configured address; false when there is none.
-bool answer(FakeTransport& transport, const std::string& address, int status, const std::string& body)
-{
-    for (std::size_t i = 0; i < transport.requestCount(); ++i) {
-        FakeRequest& request = transport.request(i);
-        if (!request.isOpen() || !request.request().url.starts_with(address)) continue;
-        request.reply(status, body, "text/xml");
-        FuzzSession::settle();
-        return true;
-    }
-    return false;
-}
 
 bool anyUnlocked()
 {
@@ -72,12 +57,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     stage->dispatchEvent(share);
     FuzzSession::settle();
     const ConfigReader config = model.appConfig().section(UnlockScrim::SECTION);
-    if (!answer(session.transport(), config.address("addItem"), listFromInput ? 200 : status,
-                listFromInput ? SUCCESS : reply))
+    const std::string addAddress = config.address("addItem");
+    if (session.answerOpen(listFromInput ? 200 : status, listFromInput ? SUCCESS : reply, addAddress) == 0)
         __builtin_trap();
     const bool failed = dialog->visible() && dialog->message() == dialog->configText("failMessage");
-    const bool listAsked = answer(session.transport(), config.address("listItems"), listFromInput ? status : 200,
-                                  listFromInput ? reply : "<items/>");
+    const std::string listAddress = config.address("listItems");
+    const bool listAsked =
+        session.answerOpen(listFromInput ? status : 200, listFromInput ? reply : "<items/>", listAddress) != 0;
     if (failed == listAsked || completions > 1 || (!listAsked && anyUnlocked())) __builtin_trap();
     stage->removeChild(dialog.get());
     return 0;

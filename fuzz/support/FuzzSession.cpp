@@ -1,5 +1,6 @@
 #include "support/FuzzSession.h"
 
+#include "platform/net/FakeRequest.h"
 #include "platform/net/FakeTransport.h"
 #include "platform/net/UrlLoader.h"
 #include "platform/time/Clock.h"
@@ -23,6 +24,26 @@ FuzzSession::FuzzSession()
 FuzzSession::~FuzzSession()
 {
     StageHarnessResets::runAll();
+}
+
+void FuzzSession::forEachOpen(const std::function<void(FakeRequest&)>& answer) const
+{
+    for (std::size_t i = 0; i < m_transport->requestCount(); ++i) {
+        FakeRequest& request = m_transport->request(i);
+        if (request.isOpen()) answer(request);
+    }
+}
+
+int FuzzSession::answerOpen(int status, const std::string& body, const std::string& urlPrefix) const
+{
+    int answered = 0;
+    forEachOpen([&](FakeRequest& request) {
+        if (!request.request().url.starts_with(urlPrefix)) return;
+        request.reply(status, body, "text/xml");
+        ++answered;
+    });
+    settle();
+    return answered;
 }
 
 void FuzzSession::settle()

@@ -2,10 +2,7 @@
 
 #include "core/model/Model.h"
 #include "platform/media/ArtLibrary.h"
-#include "platform/net/FakeRequest.h"
-#include "platform/net/FakeTransport.h"
 #include "support/FuzzCatalogue.h"
-#include "support/FuzzSession.h"
 
 namespace qm {
 
@@ -43,19 +40,6 @@ void FuzzStage::type(const DisplayObject& field, const std::string& text)
 {
     click(field);
     m_input->textInput(text);
-}
-
-int FuzzStage::answerOpen(FakeTransport& transport, int status, const std::string& body)
-{
-    int answered = 0;
-    for (std::size_t i = 0; i < transport.requestCount(); ++i) {
-        FakeRequest& request = transport.request(i);
-        if (!request.isOpen()) continue;
-        request.reply(status, body, "text/xml");
-        ++answered;
-    }
-    FuzzSession::settle();
-    return answered;
 }
 
 }  // namespace qm

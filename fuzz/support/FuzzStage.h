@@ -9,7 +9,6 @@
 namespace qm {
 
 class DisplayObject;
-class FakeTransport;
 
 // A stage of the web version's size with its input dispatcher, for targets that drive a dialog as a user does.
 class FuzzStage {
@@ -25,9 +24,6 @@ public:
     void click(const DisplayObject& node);
     // Clicks the field, then types the text into it.
     void type(const DisplayObject& field, const std::string& text);
-    // Answers every request still open with the status and body, then lets the clock deliver it; how many
-    // there were.
-    static int answerOpen(FakeTransport& transport, int status, const std::string& body);
 
 private:
     std::shared_ptr<Stage> m_stage;
